@@ -47,30 +47,39 @@ inline constexpr int kNumberColumnTop = 52;
 inline constexpr int kTrayLeft0 = 549; // home of cube 1
 inline constexpr int kTrayTop0 = 339;
 inline constexpr int kTrayColumns = 5;
-inline constexpr int kTrayEdgeLeft = 540; // a cube whose left edge is at least this lies in the tray
-inline constexpr PixelRect kTrayPanel{542, 332, 230, 148};       // pnlKocky
-inline constexpr PixelPoint kPlaceholderHome{460, 253};          // pnlK_0
+inline constexpr int kTrayEdgeLeft =
+    540; // a cube whose left edge is at least this lies in the tray
+inline constexpr PixelRect kTrayPanel{542, 332, 230, 148};        // pnlKocky
+inline constexpr PixelPoint kPlaceholderHome{460, 253};           // pnlK_0
 inline constexpr PixelPoint kCopyHome1{kPositionLeft0, kRow1Top}; // pnlKP_1; the others follow
 
 // Fixed panels of the play surface.
-inline constexpr PixelRect kBoardPanel{54, 52, 364, 428};      // pnlPrac
-inline constexpr PixelRect kResultPanel{54, 8, 364, 32};       // pnlVysledok
-inline constexpr PixelRect kNumberColumn{8, 52, 38, 428};      // pnlCisla
+inline constexpr PixelRect kBoardPanel{54, 52, 364, 428};        // pnlPrac
+inline constexpr PixelRect kResultPanel{54, 8, 364, 32};         // pnlVysledok
+inline constexpr PixelRect kNumberColumn{8, 52, 38, 428};        // pnlCisla
 inline constexpr PixelRect kEvaluationColumn{426, 52, 108, 428}; // pnlHodnotenie
 
 // Cover panels pnlKryt1..pnlKryt5 (index 1..5; index 0 unused).
-inline constexpr PixelRect kCoverRects[6] = {
-    {0, 0, 0, 0},        {56, 54, 359, 423}, {56, 10, 360, 28},
-    {428, 54, 104, 424}, {10, 54, 34, 424},  {544, 334, 226, 144}};
+inline constexpr PixelRect kCoverRects[6] = {{0, 0, 0, 0},      {56, 54, 359, 423},
+                                             {56, 10, 360, 28}, {428, 54, 104, 424},
+                                             {10, 54, 34, 424}, {544, 334, 226, 144}};
 
 // Left edge of position p (0..7) of any row, the result area included.
-constexpr int PositionLeft(int p) { return kPositionLeft0 + kPositionPitch * p; }
+constexpr int PositionLeft(int p) {
+    return kPositionLeft0 + kPositionPitch * p;
+}
 // Top of board row r (1..15): row 1 at 452, row 15 at 60.
-constexpr int RowTop(int r) { return kRow1Top - kRowPitch * (r - 1); }
+constexpr int RowTop(int r) {
+    return kRow1Top - kRowPitch * (r - 1);
+}
 // Left edge of peg k (0..7) of any row.
-constexpr int PegLeft(int k) { return kPegLeft0 + kPegPitch * k; }
+constexpr int PegLeft(int k) {
+    return kPegLeft0 + kPegPitch * k;
+}
 // Top of the label of row r inside the row-number column.
-constexpr int RowLabelTop(int r) { return kRowLabelTop1 - kRowPitch * (r - 1); }
+constexpr int RowLabelTop(int r) {
+    return kRowLabelTop1 - kRowPitch * (r - 1);
+}
 // Rectangle of position p in a row whose top is the given one.
 constexpr PixelRect SlotRect(int p, int top) {
     return PixelRect{PositionLeft(p), top, kCubeWidth, kCubeHeight};

@@ -16,11 +16,19 @@ inline constexpr int kFirstCopyId = kMaxCubes + 1;
 inline constexpr int kCubePanelCount = kMaxCubes + 1 + kMaxPositions;
 
 // Id of the copy pnlKP_(position + 1) that shows position 0..7 in repeat mode.
-constexpr int CopyId(int position) { return kFirstCopyId + position; }
-constexpr bool IsTrayCube(int id) { return id >= 1 && id <= kMaxCubes; }
-constexpr bool IsCopy(int id) { return id >= kFirstCopyId && id < kCubePanelCount; }
+constexpr int CopyId(int position) {
+    return kFirstCopyId + position;
+}
+constexpr bool IsTrayCube(int id) {
+    return id >= 1 && id <= kMaxCubes;
+}
+constexpr bool IsCopy(int id) {
+    return id >= kFirstCopyId && id < kCubePanelCount;
+}
 // Position 0..7 shown by copy id.
-constexpr int CopyPosition(int id) { return id - kFirstCopyId; }
+constexpr int CopyPosition(int id) {
+    return id - kFirstCopyId;
+}
 
 // One cube panel. Its face (caption and colour) follows from iNumber through the cube faces
 // (aCubeLabel); a copy that never showed a cube has number 0 and the caption "0".
@@ -70,10 +78,6 @@ struct BoardModel {
 // Whether a press is the block toggle's gesture: the right button, or the left button with
 // exactly one of Ctrl, Alt and Shift.
 bool IsBlockGesture(MouseButton button, KeyModifiers modifiers);
-
-// Take-back penalty of a cube removed from the working row in the given row: 4 in rows 1-4,
-// 3 in rows 5-9, 2 in rows 10-15.
-int TakeBackPenalty(int row);
 
 // Top of the active row: the working row's board row while a game runs, else the secret row.
 int ActiveRowTop(const GameState& state);

@@ -94,6 +94,9 @@ public:
     virtual void PlayTrainingRows() {}
     // The information panel's own toggle (called only while it is shown).
     virtual void CloseInfoPanel() {}
+    // Hides the best-score and information panels and unchecks their menu items, without their
+    // toggles' other effects (bBestScoreShown and bInfoShown are already cleared).
+    virtual void HideSidePanels() {}
     // mm1NajSkoreClick: toggles the best-score view.
     virtual void ToggleBestScore() {}
     // The option setter: keeps an option, its menu check mark and its dialog control in step

@@ -12,11 +12,12 @@
 #include "shell/CommandState.h"
 #include "shell/StatusBarModel.h"
 
+struct ScoreUpdate;
+
 class GameFlow {
 public:
-    GameFlow(GameState& state, CommandState& commands, StatusBarModel& statusBar,
-             IBoardView& view, IGameDialogs& dialogs, IFlowHooks& hooks, IRandom& random,
-             IClock& clock);
+    GameFlow(GameState& state, CommandState& commands, StatusBarModel& statusBar, IBoardView& view,
+             IGameDialogs& dialogs, IFlowHooks& hooks, IRandom& random, IClock& clock);
     GameFlow(const GameFlow&) = delete;
     GameFlow& operator=(const GameFlow&) = delete;
 
@@ -32,8 +33,8 @@ public:
 
     // --- Commands (buttons and menu items) -------------------------------------------------------
 
-    void btnNovaPClick(); // "Nová hra - počítač" (F2)
-    void btnNovaHClick(); // "Nová hra - hráč" (F3)
+    void btnNovaPClick();  // "Nová hra - počítač" (F2)
+    void btnNovaHClick();  // "Nová hra - hráč" (F3)
     void btnPotvrdClick(); // "Potvrdiť": the second player's secret is complete
     void btnOkClick();     // "OK" (Space): confirm the full working row
     void btnZrusitClick(); // "Zrušiť riadok" (F5)
@@ -64,7 +65,8 @@ public:
     // button toggles the best-score view, another button on a picture shows the next background.
     void pnlPracMouseDown(MouseButton button, bool onPicture);
 
-    // --- Operations used by other parts -----------------------------------------------------------
+    // --- Operations used by other parts
+    // -----------------------------------------------------------
 
     // Asks the abandon question when a game runs. True to go on (then the game-type choice is
     // enabled again), false on No.
@@ -124,9 +126,14 @@ private:
     void ShowCopy(int id, int position, bool shown);
     void PlaceInFirstFreeSlot(int id);
     void ReturnToTray(int id);
+    void HidePlaceholder();
     void TakeBackPenalty();
     void RevealPosition(int position, int cube);
     void SetCube(int id, const CubePanel& panel);
+    void ApplyScoreUpdate(const ScoreUpdate& update);
+    void DisableEndOfGameCommands();
+    void FinishGame();
+    void ShowMessage(int index);
     void Refresh();
 
     GameState& state_;

@@ -11,28 +11,28 @@ struct GameState;
 
 // One command, whatever shows it (a button, a menu item or both).
 enum class Command {
-    NovaP,       // "Nová hra - počítač": btnNovaP, mm2NovaP
-    NovaH,       // "Nová hra - hráč": btnNovaH, mm2NovaH
-    Potvrd,      // "Potvrdiť": btnPotvrd (button only)
-    Ok,          // "OK": btnOk, mm1OK
-    Zrusit,      // "Zrušiť riadok": btnZrusit, mm1Zrus
-    Vzdat,       // "Vzdať hru": btnVzdat, mm1Vzdat
-    RStart,      // "Rýchly štart": mm1RStart (menu only)
-    Ulozit,      // "Uložiť ako...": mm1Ulozit (menu only)
-    Zasahy,      // "Zadať zásahy": btnZasahy, mm1Zasahy (their enabled states may differ)
-    Bloky,       // "Zrušiť bloky": btnBloky (button only)
-    Beton,       // "Betón - Btn": btnBeton, mm1Beton
-    Obnov,       // "Obnoviť všetko": mm1Obnov (menu only)
-    Archiv,      // "Archív": btnArchiv, pm1Archiv (pop-up item)
-    ZnacRiad,    // "-----": btnZnacRiad (button only)
-    Nastavit,    // "Nastaviť": btnNastavit, mm1Nastav (never switched; a focus target)
-    Klasika,     // game type "Klasika": mm2Klasika (and the tab pnlHra_1)
-    Trening,     // game type "Tréning": mm2Trening (and the tab pnlHra_2)
-    StatusInfo,  // "Info": mm2Info (check item)
-    StatusCas,   // "Čas": mm2Cas (check item; disabled while the clock cannot be switched on)
-    StatusSkore, // "Skóre": mm2Skore (check item)
-    SettingsCas, // the settings dialog's check box cbxCas
-    Synchro,     // "Synchronizovať...": mm1Synchro and pm1Synchro
+    NovaP,        // "Nová hra - počítač": btnNovaP, mm2NovaP
+    NovaH,        // "Nová hra - hráč": btnNovaH, mm2NovaH
+    Potvrd,       // "Potvrdiť": btnPotvrd (button only)
+    Ok,           // "OK": btnOk, mm1OK
+    Zrusit,       // "Zrušiť riadok": btnZrusit, mm1Zrus
+    Vzdat,        // "Vzdať hru": btnVzdat, mm1Vzdat
+    RStart,       // "Rýchly štart": mm1RStart (menu only)
+    Ulozit,       // "Uložiť ako...": mm1Ulozit (menu only)
+    Zasahy,       // "Zadať zásahy": btnZasahy, mm1Zasahy (their enabled states may differ)
+    Bloky,        // "Zrušiť bloky": btnBloky (button only)
+    Beton,        // "Betón - Btn": btnBeton, mm1Beton
+    Obnov,        // "Obnoviť všetko": mm1Obnov (menu only)
+    Archiv,       // "Archív": btnArchiv, pm1Archiv (pop-up item)
+    ZnacRiad,     // "-----": btnZnacRiad (button only)
+    Nastavit,     // "Nastaviť": btnNastavit, mm1Nastav (never switched; a focus target)
+    Klasika,      // game type "Klasika": mm2Klasika (and the tab pnlHra_1)
+    Trening,      // game type "Tréning": mm2Trening (and the tab pnlHra_2)
+    StatusInfo,   // "Info": mm2Info (check item)
+    StatusCas,    // "Čas": mm2Cas (check item; disabled while the clock cannot be switched on)
+    StatusSkore,  // "Skóre": mm2Skore (check item)
+    SettingsCas,  // the settings dialog's check box cbxCas
+    Synchro,      // "Synchronizovať...": mm1Synchro and pm1Synchro
     SynchroStart, // "Synchronizácia pri štarte": mm1SynchroStart
     Count
 };
@@ -50,7 +50,7 @@ const CommandBinding& BindingOf(Command command);
 struct CommandFlags {
     bool bButtonEnabled = false;
     bool bMenuEnabled = false;
-    bool bVisible = true; // the button's visibility (menu items do not hide)
+    bool bVisible = true;  // the button's visibility (menu items do not hide)
     bool bChecked = false; // check items only
 };
 

@@ -15,10 +15,10 @@ struct MenuNode {
     std::string sShortcut; // shortcut text as the toolkit writes it ("F2", "Ctrl+F2", "Esc")
     std::string sHandler;  // the handler the item runs ("btnNovaPClick"); empty when none
     bool bSeparator = false;
-    bool bCheckable = false; // a check item
-    bool bChecked = false;   // initial check mark
-    bool bEnabled = true;    // initial enabled state
-    bool bVisible = true;    // initial visibility
+    bool bCheckable = false;      // a check item
+    bool bChecked = false;        // initial check mark
+    bool bEnabled = true;         // initial enabled state
+    bool bVisible = true;         // initial visibility
     std::vector<MenuNode> aItems; // sub-items in order; empty for a plain item
 };
 
