@@ -442,6 +442,7 @@ void GameFlow::ClearBoardRows() {
 }
 
 void GameFlow::ResetTrayAndWorkingRow() {
+    CancelDrag();
     if (state_.bCubeOnce || state_.iRow == 1) {
         EnableTray(true);
         ArrangeTray();
@@ -498,6 +499,7 @@ void GameFlow::ClearSecretRow() {
 }
 
 void GameFlow::EndGame() {
+    CancelDrag();
     StopClock();
     for (int i = 0; i < state_.iPositions; ++i)
         RevealPosition(i, state_.aSecret[static_cast<std::size_t>(i)]);
@@ -523,6 +525,7 @@ void GameFlow::EndGame() {
 }
 
 void GameFlow::GiveUpHidden() {
+    CancelDrag();
     StopClock();
     DisableEndOfGameCommands();
     state_.bHitRevealed = false;
@@ -706,6 +709,9 @@ void GameFlow::SetCubeLook(int n, int mode) {
 void GameFlow::pnlKockaMouseDown(int id, MouseButton button, KeyModifiers modifiers, int x, int y) {
     if (!ValidCubeId(id) || state_.bMouseGuard)
         return;
+    const CubePanel& pressed = board_.aCubes[static_cast<std::size_t>(id)];
+    if (!pressed.bEnabled || !pressed.bVisible)
+        return; // a disabled or hidden panel takes no clicks
     if (IsTrayCube(id) || IsCopy(id))
         board_.iCurrentCube = id;
     PressCube(board_.iCurrentCube, x, y, button, modifiers);
@@ -728,7 +734,9 @@ void GameFlow::pnlKockaMouseUp(int /*id*/) {
     }
 }
 
-void GameFlow::pnlKockaDblClick(int /*id*/) {
+void GameFlow::pnlKockaDblClick(int id) {
+    if (!ValidCubeId(id) || !board_.aCubes[static_cast<std::size_t>(id)].bEnabled)
+        return;
     state_.bMouseGuard = true;
     CubeDoubleAction(board_.iCurrentCube);
     Refresh();
@@ -969,6 +977,21 @@ void GameFlow::HidePlaceholder() {
     CubePanel placeholder = board_.aCubes[kPlaceholderCube];
     placeholder.bVisible = false;
     SetCube(kPlaceholderCube, placeholder);
+}
+
+// Ends a drag in progress as a void drop: the cube goes back to where the drag began. Used before
+// the row or the game changes under the mouse (a key pressed while a cube is held), so that the
+// following button-up cannot write into a row that has changed meanwhile.
+void GameFlow::CancelDrag() {
+    if (!state_.bDragging)
+        return;
+    state_.bDragging = false;
+    HidePlaceholder();
+    CubePanel cube = board_.aCubes[static_cast<std::size_t>(board_.iCurrentCube)];
+    cube.rect.left = board_.dragStart.x;
+    cube.rect.top = board_.dragStart.y;
+    cube.bVisible = true;
+    SetCube(board_.iCurrentCube, cube);
 }
 
 void GameFlow::TakeBackPenalty() {

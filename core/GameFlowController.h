@@ -127,6 +127,7 @@ private:
     void PlaceInFirstFreeSlot(int id);
     void ReturnToTray(int id);
     void HidePlaceholder();
+    void CancelDrag();
     void TakeBackPenalty();
     void RevealPosition(int position, int cube);
     void SetCube(int id, const CubePanel& panel);

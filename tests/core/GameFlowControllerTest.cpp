@@ -76,6 +76,11 @@ protected:
         for (const int cube : cubes)
             DoubleClick(cube);
     }
+    // Confirms a full row of five cubes 6..10 (no hit in a secret of cubes 1..5).
+    void PlayMissingRowOf5() {
+        ASSERT_TRUE(commands.IsEnabled(Command::Ok));
+        flow.btnOkClick();
+    }
     // Plays a full row that misses everything in a secret of cubes 1..7 and confirms it.
     void PlayMissingRow() {
         PlaceRow({8, 9, 10, 11, 12, 13, 14});
@@ -125,6 +130,8 @@ TEST_F(GameFlowTest, ComputerGameWonByDoubleClicksInOnceMode) {
     EXPECT_FALSE(commands.IsEnabled(Command::NovaP));
     EXPECT_FALSE(commands.IsGameTypeChoiceEnabled());
     EXPECT_FALSE(state.bRowMarking) << "a Klasika game switches row marking off";
+    EXPECT_FALSE(commands.IsEnabled(Command::Ulozit)) << "only a second player's game is saved";
+    EXPECT_FALSE(commands.IsEnabled(Command::SettingsCas));
 
     // A wrong row first, then the secret.
     PlaceRow({7, 6, 5, 4, 3, 2, 1});
@@ -669,6 +676,34 @@ TEST_F(GameFlowTest, NoBlockingWithoutRuleBOrOutsideAGame) {
     flow.pnlKockaMouseUp(12);
     EXPECT_FALSE(Cube(12).bBlocked) << "the second player cannot block";
     EXPECT_TRUE(commands.IsVisible(Command::Bloky));
+}
+
+TEST_F(GameFlowTest, AKeyCommandDuringADragEndsTheDrag) {
+    UseVariant(5, 11, /*cubeOnce=*/false);
+    StartComputerGame({1, 2, 3, 4, 5});
+    PlaceRow({6, 7, 8, 9, 10});
+    PlayMissingRowOf5();
+    // Row 2 full; the player holds the copy of position 0 over position 0 of row 2... and
+    // presses Space.
+    PlaceRow({6, 7, 8, 9, 10});
+    flow.pnlKockaMouseDown(CopyId(0), MouseButton::Left, {}, 10, 10);
+    flow.pnlKockaMouseMove(CopyId(0), 10, 10 - 28);
+    flow.btnOkClick();
+    ASSERT_EQ(state.iRow, 3);
+    EXPECT_FALSE(state.bDragging);
+    flow.pnlKockaMouseUp(CopyId(0));
+    EXPECT_EQ(state.aWorkRow, CubeRow{}) << "the new row stays empty";
+    EXPECT_EQ(state.iPlaced, 0);
+
+    // Giving up (F10) while a placed cube is held over the tray leaves the secret intact.
+    PlaceRow({2});
+    flow.pnlKockaMouseDown(CopyId(0), MouseButton::Left, {}, 10, 10);
+    flow.pnlKockaMouseMove(CopyId(0), 10 + 600, 10 - 50);
+    dialogs.ExpectMessage(1);
+    flow.btnVzdatClick();
+    flow.pnlKockaMouseUp(CopyId(0));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(state.aSecret[static_cast<std::size_t>(i)], i + 1);
 }
 
 TEST_F(GameFlowTest, RowCommandsFollowThePlacedCount) {
