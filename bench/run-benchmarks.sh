@@ -3,7 +3,7 @@
 set -euo pipefail
 build=${1:-build}
 for b in "$build"/bench/bench_*; do
-  [ -x "$b" ] || continue
+  [ -f "$b" ] && [ -x "$b" ] || continue
   case "$(basename "$b")" in bench_floor) continue ;; esac
   echo "== $(basename "$b")"
   "$b" --benchmark_min_time=0.2
