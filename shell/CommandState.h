@@ -1,6 +1,9 @@
 // The state of every game command: enabled and visible, per button and per menu item, the
 // game-type choice, the check marks of the status-bar groups, and focus requests. The game flow
 // switches it; the window mirrors it into its buttons and menu items after every operation.
+// Check marks held here: "Info", "Čas", "Skóre" and the two game types. The other check items
+// (positions, cubes, backgrounds, languages, options, favourites, best score, information) follow
+// the option setter and their own commands, not this state.
 #pragma once
 
 #include <array>
