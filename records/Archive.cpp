@@ -86,22 +86,23 @@ bool SlotMatchesRecord(const SlotHeader& header, const GameEntry& entry) {
 bool SlotBodyValid(std::string_view slot) {
     if (slot.size() != kSlotSize)
         return false;
-    ByteReader r(slot);
-    r.Seek(kSlotBackgroundOffset);
-    if (!InRange(r.GetI16(), -1, 3))
-        return false;
-    r.Seek(kSlotLabelsOffset);
-    for (int n = 1; n <= kMaxCubes; ++n)
-        if (!InRange(r.GetI16(), -kColouredLabel, kColouredLabel))
-            return false;
-    // Secret and row cubes: cube numbers 0..25.
-    for (int k = 0; k < kMaxPositions + kMaxRows * kMaxPositions; ++k)
-        if (!InRange(r.GetI16(), 0, kMaxCubes))
-            return false;
-    for (int k = 0; k < kMaxRows * kMaxPositions; ++k)
-        if (!InRange(r.GetI16(), -1, 1))
-            return false;
-    return InRange(r.GetI16(), 0, 9999) && !r.Failed();
+    // Every value is a little-endian 16-bit word; all lie inside the slot checked above.
+    const auto word = [&](std::size_t offset) {
+        return static_cast<int>(static_cast<std::int16_t>(
+            static_cast<std::uint16_t>(static_cast<std::uint8_t>(slot[offset]) |
+                                       (static_cast<std::uint8_t>(slot[offset + 1]) << 8))));
+    };
+    const auto allInRange = [&](std::size_t from, std::size_t to, int low, int high) {
+        for (std::size_t at = from; at < to; at += 2)
+            if (!InRange(word(at), low, high))
+                return false;
+        return true;
+    };
+    return InRange(word(kSlotBackgroundOffset), -1, 3) &&
+           allInRange(kSlotLabelsOffset, kSlotSecretOffset, -kColouredLabel, kColouredLabel) &&
+           allInRange(kSlotSecretOffset, kSlotRowPegsOffset, 0, kMaxCubes) &&
+           allInRange(kSlotRowPegsOffset, kSlotOldScoreOffset, -1, 1) &&
+           InRange(word(kSlotOldScoreOffset), 0, 9999);
 }
 
 std::string EncodeArchiveSlot(const GameState& state, const TrayBlocks& blocks,
@@ -195,9 +196,9 @@ int MarkArchivedSlots(std::string_view archive, GameTableArray& table) {
     bool marking = true;
     for (std::size_t i = 0; i < table.size(); ++i) {
         const std::string_view slot = SlotOf(archive, i);
-        const SlotHeader h = DecodeSlotHeader(slot);
-        if (h.iPresent == 0)
+        if (slot[0] == '\0')
             continue;
+        const SlotHeader h = DecodeSlotHeader(slot);
         if (!SlotHeaderInRange(h))
             break;
         GameEntry& entry = table[i];

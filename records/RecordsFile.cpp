@@ -1,6 +1,9 @@
 // The records file "Mervolan.mdt": field shift, record layout and the record operations.
 #include "records/RecordsFile.h"
 
+#include <algorithm>
+#include <array>
+
 #include "core/BinaryIO.h"
 #include "core/Cp1250.h"
 #include "records/RecordsIO.h"
@@ -85,18 +88,44 @@ std::string DecodeFieldBytes(std::string_view stored, std::uint8_t shift) {
 }
 
 std::string DecodeField(std::string_view stored, std::uint8_t shift) {
-    return FromCp1250(DecodeFieldBytes(stored, shift));
+    // Windows-1250 is one byte per character: the UTF-8 of each byte, converted once.
+    static const std::array<std::string, 256> kUtf8Of = [] {
+        std::array<std::string, 256> table;
+        for (int b = 1; b < 256; ++b)
+            table[static_cast<std::size_t>(b)] = FromCp1250(std::string(1, static_cast<char>(b)));
+        return table;
+    }();
+    std::string bytes = DecodeFieldBytes(stored, shift);
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; }))
+        return bytes; // ASCII reads the same in both encodings
+    std::string text;
+    text.reserve(bytes.size() * 2);
+    for (const char c : bytes)
+        text += kUtf8Of[static_cast<std::uint8_t>(c)];
+    return text;
 }
+
+namespace {
+
+// Windows-1250 bytes of a table text; ASCII stands as it is.
+std::string TableTextBytes(const std::string& utf8) {
+    for (const char c : utf8)
+        if (static_cast<std::uint8_t>(c) >= 0x80)
+            return ToCp1250Lossy(utf8);
+    return utf8;
+}
+
+} // namespace
 
 std::string EncodeRecord(const GameEntry& entry) {
     ByteWriter w;
     w.PutU16(entry.iNumber);
     w.PutU16(entry.iDifficulty);
     w.PutU16(entry.iRecordRow);
-    w.PutBytes(EncodeField(ToCp1250Lossy(entry.sRecordTime), kTimeWidth, kTimeShift));
+    w.PutBytes(EncodeField(TableTextBytes(entry.sRecordTime), kTimeWidth, kTimeShift));
     w.PutU16(entry.iRecordScore);
-    w.PutBytes(EncodeField(ToCp1250Lossy(entry.sHolder), kNameWidth, kNameShift));
-    w.PutBytes(EncodeField(ToCp1250Lossy(entry.sKey), kKeyWidth, kKeyShift));
+    w.PutBytes(EncodeField(TableTextBytes(entry.sHolder), kNameWidth, kNameShift));
+    w.PutBytes(EncodeField(TableTextBytes(entry.sKey), kKeyWidth, kKeyShift));
     return w.Take();
 }
 
