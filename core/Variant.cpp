@@ -88,6 +88,11 @@ void ComputeGameNumber(GameState& state) {
     state.sGameLabel = GameLabelOf(state.iGameNumber);
 }
 
+void UpdateGameIdentity(GameState& state) {
+    ComputeGameNumber(state);
+    state.iRecordScore = RecordScoreOf(state.iGameNumber);
+}
+
 int GameFormOf(int gameNumber) {
     if (gameNumber == 1)
         return 0;

@@ -30,6 +30,9 @@ std::string GameLabelOf(int gameNumber);
 // Sets iGameNumber, iDifficulty and sGameLabel from the variant.
 void ComputeGameNumber(GameState& state);
 
+// The state part of UpdateStatusBar: ComputeGameNumber, then iRecordScore from the game table.
+void UpdateGameIdentity(GameState& state);
+
 // The "Forma hry" of a game number: 0 for game 1, 2 for game 192, 1 otherwise.
 int GameFormOf(int gameNumber);
 

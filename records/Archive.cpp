@@ -5,14 +5,11 @@
 #include "core/Cp1250.h"
 #include "records/RecordsFile.h"
 #include "records/RecordsIO.h"
+#include "settings/Messages.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int kMsgArchiveReadOnly = 3;
-constexpr int kMsgArchiveInvalid = 4;
-constexpr int kMsgArchiveMissing = 5;
 
 // Characters compared of the time, the name and the key.
 constexpr std::size_t kComparedChars = 8;

@@ -3,7 +3,7 @@
 
 // Success, or the message of the message table that the window shows.
 struct FileOutcome {
-    int iMessage = -1; // -1: success
+    int iMessage = -1; // -1 (kNoMessage): success
     bool Ok() const { return iMessage < 0; }
     static FileOutcome Success() { return {}; }
     static FileOutcome Message(int i) { return FileOutcome{i}; }

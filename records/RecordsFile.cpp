@@ -7,13 +7,11 @@
 #include "core/BinaryIO.h"
 #include "core/Cp1250.h"
 #include "records/RecordsIO.h"
+#include "settings/Messages.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int kMsgRecordsReadOnly = 2;
-constexpr int kMsgRecordsCannotDelete = 9;
 
 // Bytes the new-record texts must not hold in a file: control characters, and the byte that
 // the field shift would turn into the terminating zero.

@@ -14,14 +14,14 @@
 #include "core/BinaryIO.h"
 #include "core/GameState.h"
 #include "records/Archive.h"
+#include "records/Folders.h"
 #include "records/RecordsFile.h"
 #include "records/RecordsIO.h"
+#include "settings/Messages.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int kMsgSyncFailed = 12;
 
 // ---- Lock file ----
 
@@ -162,9 +162,9 @@ FileOutcome ReplaceCommonFiles(const SyncSetup& setup, GameRange range,
         directions[i] = 0;
     if (!RemoveFileEntry(setup.commonFolder / kRecordsFileName) ||
         !RemoveFileEntry(setup.commonFolder / kArchiveFileName))
-        return FileOutcome::Message(kMsgSyncFailed);
+        return FileOutcome::Message(kMsgCannotSave);
     if (!setup.refillCommon || !setup.refillCommon())
-        return FileOutcome::Message(kMsgSyncFailed);
+        return FileOutcome::Message(kMsgCannotSave);
     return FileOutcome::Success();
 }
 
@@ -194,7 +194,7 @@ void SyncProgress::Set(int value) {
 FileOutcome CompareWithCommon(int game, const SyncSetup& setup, const GameTableArray& table,
                               SyncDirections& directions, SyncProgress& progress) {
     if (game < 0 || game > kGameCount)
-        return FileOutcome::Message(kMsgSyncFailed);
+        return FileOutcome::Message(kMsgCannotSave);
     const GameRange range = RangeOf(game);
     for (std::size_t i = range.first; i < range.last; ++i)
         directions[i] = 0;
@@ -244,7 +244,7 @@ FileOutcome CompareWithCommon(int game, const SyncSetup& setup, const GameTableA
 FileOutcome CopyRecords(int game, const SyncSetup& setup, GameTableArray& table,
                         const SyncDirections& directions, SyncProgress& progress) {
     if (game < 0 || game > kGameCount)
-        return FileOutcome::Message(kMsgSyncFailed);
+        return FileOutcome::Message(kMsgCannotSave);
     const GameRange range = RangeOf(game);
     bool anything = false;
     for (std::size_t i = range.first; i < range.last; ++i)
@@ -274,7 +274,7 @@ FileOutcome CopyRecords(int game, const SyncSetup& setup, GameTableArray& table,
         const std::optional<std::string> commonArchive =
             ReadExact(commonArchivePath, kArchiveFileSize, LinkPolicy::NoFollow);
         if (!commonRecords || !commonArchive)
-            return FileOutcome::Message(kMsgSyncFailed);
+            return FileOutcome::Message(kMsgCannotSave);
 
         std::vector<ByteRange> toCommonRecords, toCommonArchive, toUserRecords, toUserArchive;
         for (std::size_t i = range.first; i < range.last; ++i) {
@@ -302,12 +302,28 @@ FileOutcome CopyRecords(int game, const SyncSetup& setup, GameTableArray& table,
             WriteChanges(userRecordsPath, userRecordsWhole, std::move(*userRecords), toUserRecords,
                          LinkPolicy::Follow);
         if (!written)
-            return FileOutcome::Message(kMsgSyncFailed);
+            return FileOutcome::Message(kMsgCannotSave);
     } else {
         progress.Step(range.last - 1, 30);
     }
     LoadRecords(setup.dataFolder, setup.programFolder, table);
     return FileOutcome::Success();
+}
+
+SyncSetup ProgramSyncSetup(GameState& state, IClock& clock, std::function<void(int)> progress) {
+    return SyncSetup{
+        .bSyncAvailable = state.bSyncAvailable,
+        .dataFolder = state.sDataFolder,
+        .commonFolder = state.sCommonFolder,
+        .programFolder = state.sProgramFolder,
+        .clock = clock,
+        .refillCommon =
+            [&state] {
+                return PrepareFolder(FolderKind::RefillCommon, state, FolderBases{},
+                                     state.sDataFolder) == PrepareOutcome::Ready;
+            },
+        .progress = std::move(progress),
+    };
 }
 
 SyncOutcome Synchronize(int game, const SyncSetup& setup, GameTableArray& table,
@@ -322,7 +338,7 @@ SyncOutcome Synchronize(int game, const SyncSetup& setup, GameTableArray& table,
         HeldLock lock;
         const LockTry taken = TryCreateLock(lockPath, lock);
         if (taken == LockTry::Failed)
-            return SyncOutcome{false, kMsgSyncFailed, false};
+            return SyncOutcome{false, kMsgCannotSave, false};
         if (taken == LockTry::Busy) {
             setup.clock.SleepMs(kLockWaitMs);
             continue;

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "core/Clock.h"
+#include "core/GameState.h"
 #include "core/GameTable.h"
 #include "records/FileOutcome.h"
 
@@ -62,6 +63,11 @@ private:
     int position_ = -1;
     int base_ = 0;
 };
+
+// The program's setup from its state: availability and the three folders of state, the common
+// folder refilled by PrepareFolder(RefillCommon) from the data folder. state and clock must
+// outlive the setup; progress is given only while the synchronization dialog is open.
+SyncSetup ProgramSyncSetup(GameState& state, IClock& clock, std::function<void(int)> progress);
 
 // Synchronizes game 1..192, or all games for 0: removes a left-over lock, takes the lock (20
 // tries, 300 ms apart), compares, copies, reloads the user's records into table and frees the

@@ -208,6 +208,20 @@ TEST_F(GameTableFixture, RecordScoreComesFromTheTableEntryOfTheGame) {
     EXPECT_EQ(RecordScoreOf(3), 7519);
 }
 
+TEST_F(GameTableFixture, GameIdentityTakesTheRecordOfTheVariantsGame) {
+    GameState state; // 719_aknB, game 104
+    state.iGameNumber = 1;
+    UpdateGameIdentity(state);
+    EXPECT_EQ(state.iGameNumber, 104);
+    EXPECT_EQ(state.iRecordScore, 7451);
+    GameTable()[115].iRecordScore = 6000; // a record written during the run
+    state.bBlocking = false;
+    UpdateGameIdentity(state);
+    EXPECT_EQ(state.iGameNumber, 116);
+    EXPECT_EQ(state.sGameLabel, "116");
+    EXPECT_EQ(state.iRecordScore, 6000);
+}
+
 TEST(ChangeVariant, OnlyAValidDifferentValueChangesTheVariant) {
     struct Case {
         int kind;

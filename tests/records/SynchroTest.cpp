@@ -472,3 +472,25 @@ TEST_F(SynchroTest, TwoProcessesAtTheSameMomentLoseNothing) {
     }
     EXPECT_EQ(ReadAll(alice.data / "Mervolan.mdt"), ReadAll(bob.data / "Mervolan.mdt"));
 }
+
+TEST_F(SynchroTest, TheProgramsSetupRefillsTheCommonFolderThroughTheFolderPreparation) {
+    Win(alice, 5, 9000, "Alica");
+    WriteAll(alice.data / "Mervolan.mcf", std::string(240, '\0'));
+    GameState state;
+    state.bSyncAvailable = true;
+    state.sDataFolder = alice.data.string();
+    state.sCommonFolder = common.string();
+    state.sProgramFolder = program.string();
+    ::chmod(common.c_str(), 0777);
+    const SyncSetup setup = ProgramSyncSetup(state, clock, nullptr);
+    ASSERT_TRUE(Synchronize(0, setup, alice.table, alice.directions).bOk);
+    EXPECT_EQ(Common("Mervolan.mdt"), ReadAll(alice.data / "Mervolan.mdt"));
+    EXPECT_EQ(Common("Mervolan.mar"), ReadAll(alice.data / "Mervolan.mar"));
+    struct stat st {};
+    ASSERT_EQ(::stat((common / "Mervolan.mdt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0666u);
+
+    state.bSyncAvailable = false;
+    EXPECT_FALSE(
+        Synchronize(0, ProgramSyncSetup(state, clock, nullptr), alice.table, alice.directions).bOk);
+}
