@@ -173,6 +173,11 @@ std::optional<GameTableArray> ParseRecordsFile(std::string_view bytes) {
     return table;
 }
 
+bool RecordsFileUsable(const fs::path& file) {
+    const std::optional<std::string> bytes = ReadFileBytes(file, kRecordsFileSize);
+    return bytes && ParseRecordsFile(*bytes).has_value();
+}
+
 RecordsFileState LoadRecords(const fs::path& dataFolder, const fs::path& programFolder,
                              GameTableArray& table) {
     const fs::path file = dataFolder / kRecordsFileName;
@@ -224,19 +229,19 @@ FileOutcome WriteNewRecord(const fs::path& dataFolder, const GameState& state,
     const std::uintmax_t offset = kRecordSize * static_cast<std::uintmax_t>(n - 1);
 
     const fs::path file = dataFolder / kRecordsFileName;
-    const std::optional<std::uintmax_t> size = RegularFileSize(file);
     bool written = false;
-    if (size) {
+    if (RegularFileSize(file)) {
         if (!CanOpenForWriting(file))
             return FileOutcome::Message(kMsgRecordsReadOnly);
-        if (*size == kRecordsFileSize) {
+        if (RecordsFileUsable(file)) {
             if (WriteFileAt(file, offset, record) != WriteResult::Ok)
                 return FileOutcome::Message(kMsgRecordsReadOnly);
             written = true;
         }
     }
     if (!written) {
-        // Missing or of the wrong size: the whole table with the new record, replaced at once.
+        // Missing, or a file the next start would ignore (a record written into it would be
+        // lost): the whole table with the new record, replaced at once.
         std::string image = RecordsImage(table);
         image.replace(offset, record.size(), record);
         if (!ReplaceFileAtomically(file, image))
@@ -254,13 +259,12 @@ FileOutcome WriteNewRecord(const fs::path& dataFolder, const GameState& state,
 namespace {
 
 // Clears the records of the indexes [first, last) in the file (recreated from the table when it
-// is missing, of the wrong size or not writable) and then in the table.
+// is missing, unusable or not writable) and then in the table.
 FileOutcome ClearRecords(const fs::path& dataFolder, std::size_t first, std::size_t last,
                          GameTableArray& table) {
     const fs::path file = dataFolder / kRecordsFileName;
-    const std::optional<std::uintmax_t> size = RegularFileSize(file);
     const std::string zeros(kRecordClearedBytes, '\0');
-    if (size && *size == kRecordsFileSize && CanOpenForWriting(file)) {
+    if (CanOpenForWriting(file) && RecordsFileUsable(file)) {
         std::vector<ByteRange> ranges;
         for (std::size_t i = first; i < last; ++i)
             ranges.emplace_back(kRecordSize * i + kRecordRowOffset, zeros);

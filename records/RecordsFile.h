@@ -77,6 +77,9 @@ std::string RecordsImage(const GameTableArray& table);
 // range (the first bad value makes the whole file unusable).
 std::optional<GameTableArray> ParseRecordsFile(std::string_view bytes);
 
+// True when the records file would be loaded: 6528 bytes and every value in range.
+bool RecordsFileUsable(const std::filesystem::path& file);
+
 // What LoadRecords found.
 enum class RecordsFileState {
     Loaded,  // the file replaced the table and the archive marks were set

@@ -257,10 +257,12 @@ FileOutcome CopyRecords(int game, const SyncSetup& setup, GameTableArray& table,
         const fs::path commonRecordsPath = setup.commonFolder / kRecordsFileName;
         const fs::path commonArchivePath = setup.commonFolder / kArchiveFileName;
 
-        // The user's files are created from the table when missing or of the wrong size, as
-        // the first record write would create them.
+        // The user's files are created from the table when missing or unusable, as the next
+        // record write would create them.
         std::optional<std::string> userRecords =
             ReadExact(userRecordsPath, kRecordsFileSize, LinkPolicy::Follow);
+        if (userRecords && !ParseRecordsFile(*userRecords))
+            userRecords.reset();
         const bool userRecordsWhole = !userRecords;
         if (!userRecords)
             userRecords = RecordsImage(table);

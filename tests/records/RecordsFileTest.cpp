@@ -194,6 +194,26 @@ TEST_F(RecordsFileTest, AWrongSizeFileIsRewrittenWholeByTheNextRecord) {
     EXPECT_TRUE(table[6].bArchived);
 }
 
+TEST_F(RecordsFileTest, AFileThatWouldBeIgnoredDoesNotSwallowNewRecords) {
+    // A record written into a file of the right size with a bad value would vanish at the next
+    // start; the file is rewritten from the table instead, and so for a deletion.
+    std::string bad = HandRecordsFile(BuiltInGameTable());
+    PutU16(bad, 34 * 99 + 2, 14);
+    WriteAll(records, bad);
+    ASSERT_EQ(LoadRecords(data, program, table), RecordsFileState::Ignored);
+    ASSERT_TRUE(WriteNewRecord(data, WonGame(7, 9120, "Jana", table), TrayBlocks{}, table).Ok());
+    GameTableArray expected = BuiltInGameTable();
+    GiveRecord(expected[6], 3, " 0:01:07", 9120, "Jana      ");
+    EXPECT_EQ(ReadAll(records), HandRecordsFile(expected));
+
+    WriteAll(records, bad);
+    ASSERT_TRUE(DeleteRecord(data, 0, table).Ok());
+    GameTableArray restarted = BuiltInGameTable();
+    EXPECT_EQ(LoadRecords(data, program, restarted), RecordsFileState::Loaded);
+    EXPECT_EQ(restarted[6].iRecordScore, 9120);
+    EXPECT_EQ(restarted[0].iRecordScore, 0);
+}
+
 TEST_F(RecordsFileTest, ANewRecordIsWrittenInPlaceAndKeepsTheStoredKey) {
     std::string file = HandRecordsFile(BuiltInGameTable());
     file.replace(34 * 20 + 26, 8, Shifted("825_aKNb", 8, kKey)); // a key other than the table's
