@@ -53,7 +53,28 @@ void BevelPanel::SetCaption(const QString& caption) {
     if (caption == caption_)
         return;
     caption_ = caption;
+    AdjustWidth();
     update();
+}
+
+void BevelPanel::SetAutoWidth(bool on) {
+    autoWidth_ = on;
+    AdjustWidth();
+}
+
+void BevelPanel::AdjustWidth() {
+    if (!autoWidth_)
+        return;
+    const int frame = width() - CaptionRect().width();
+    const int wanted = QFontMetrics(font()).horizontalAdvance(caption_) + frame;
+    if (wanted == width())
+        return;
+    int left = x();
+    if (alignment_ & Qt::AlignRight)
+        left = x() + width() - wanted;
+    else if (alignment_ & Qt::AlignHCenter)
+        left = x() + (width() - wanted) / 2;
+    setGeometry(left, y(), wanted, height());
 }
 
 void BevelPanel::SetColour(const QColor& colour) {
@@ -229,8 +250,10 @@ void BevelPanel::mouseReleaseEvent(QMouseEvent* event) {
 
 void BevelPanel::changeEvent(QEvent* event) {
     switch (event->type()) {
-    case QEvent::EnabledChange:
     case QEvent::FontChange:
+        AdjustWidth();
+        [[fallthrough]];
+    case QEvent::EnabledChange:
     case QEvent::PaletteChange:
         UpdateOpaque();
         update();

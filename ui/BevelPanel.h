@@ -69,6 +69,11 @@ public:
     void SetAlignment(Qt::Alignment alignment);
     Qt::Alignment Alignment() const { return alignment_; }
 
+    // Width follows the caption (as an auto-sized label): the left edge stays for left
+    // alignment, the right edge for right alignment, the centre for centred captions.
+    void SetAutoWidth(bool on);
+    bool AutoWidth() const { return autoWidth_; }
+
     // Hand pointer (true) or arrow (false).
     void SetHandCursor(bool on);
     bool HandCursor() const { return cursor().shape() == Qt::PointingHandCursor; }
@@ -108,6 +113,7 @@ protected:
 
 private:
     void UpdateOpaque();
+    void AdjustWidth();
 
     QString caption_;
     QColor colour_;
@@ -119,6 +125,7 @@ private:
     int fontPoints_ = 8;
     Qt::Alignment alignment_ = Qt::AlignHCenter;
     bool transparent_ = false;
+    bool autoWidth_ = false;
     bool clickArmed_ = false; // a left press that may become a click on release
     int tag_ = 0;
 };

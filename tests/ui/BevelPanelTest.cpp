@@ -185,6 +185,31 @@ TEST(BevelPanelLook, DefaultsAndFontSettings) {
     EXPECT_EQ(panel.Colour(), QColor(look::kButtonFace)) << "invalid colour: button face";
 }
 
+TEST(BevelPanelLook, AutoWidthKeepsTheAlignedEdge) {
+    QWidget column;
+    // A row label: 12 points bold, right-aligned, right edge at 30.
+    BevelPanel label(QStringLiteral("15"), &column);
+    label.setGeometry(19, 8, 11, 20);
+    label.SetBevelOuter(Bevel::None);
+    label.SetAlignment(Qt::AlignRight);
+    label.SetAutoWidth(true);
+    label.SetFontSize(12);
+    label.SetBold(true);
+    EXPECT_GT(label.width(), 11);
+    EXPECT_EQ(label.x() + label.width(), 30);
+    EXPECT_TRUE(look::CaptionFits(label));
+    label.SetCaption(QStringLiteral("  9"));
+    EXPECT_EQ(label.x() + label.width(), 30);
+
+    BevelPanel left(QStringLiteral("Rekord"), &column);
+    left.setGeometry(548, 263, 10, 13);
+    left.SetBevelOuter(Bevel::None);
+    left.SetAlignment(Qt::AlignLeft);
+    left.SetAutoWidth(true);
+    EXPECT_EQ(left.x(), 548);
+    EXPECT_TRUE(look::CaptionFits(left));
+}
+
 // Records the panel's signals as text, in order.
 class MouseLog : public ::testing::Test {
 protected:
