@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
@@ -36,6 +37,9 @@ TEST(Look, PaletteUsesTheClassicButtonFace) {
 
 TEST(Look, HintsWaitOneSecondAndCanBeSwitchedOff) {
     EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 1000);
+    const auto* proxy = qobject_cast<const QProxyStyle*>(QApplication::style());
+    ASSERT_NE(proxy, nullptr);
+    EXPECT_EQ(proxy->baseStyle()->name(), QStringLiteral("windows")) << "the classic style";
 
     QWidget window;
     window.resize(100, 50);
