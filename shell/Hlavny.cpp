@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 
 #include "board/PlaySurface.h"
 #include "core/Clock.h"
@@ -334,6 +335,14 @@ void Tfrm_Logic::WireCubeEvents() {
 }
 
 bool Tfrm_Logic::eventFilter(QObject* watched, QEvent* event) {
+    // Every button-up in the window ends a drag or the double-click guard, also when the cube
+    // that took the button-down was hidden or moved away meanwhile and so does not receive it.
+    // The cube's own button-up that may follow finds nothing left to do.
+    if (watched == windowHandle() && event->type() == QEvent::MouseButtonRelease) {
+        if (state_.bMouseGuard || state_.bDragging)
+            flow_->pnlKockaMouseUp(flow_->Board().iCurrentCube);
+        return false;
+    }
     if (event->type() == QEvent::MouseButtonPress && surface_ != nullptr) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (surface_->BackgroundOf(watched) >= 0) {
@@ -457,6 +466,14 @@ void Tfrm_Logic::ShowPendingMessage(int index) {
 
 // ---------------------------------------------------------------------------------------------
 // Lifecycle
+
+void Tfrm_Logic::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!windowFilterInstalled_ && windowHandle() != nullptr) {
+        windowHandle()->installEventFilter(this);
+        windowFilterInstalled_ = true;
+    }
+}
 
 void Tfrm_Logic::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);

@@ -112,6 +112,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -148,4 +149,5 @@ private:
     std::optional<WindowPlace> placement_;
     std::filesystem::path dataFolder_;
     std::filesystem::path programFolder_;
+    bool windowFilterInstalled_ = false;
 };
