@@ -30,7 +30,7 @@ std::optional<WindowPlace> PlaceMainWindow(int screenWidth, int screenHeight) {
 std::string ScreenTooNarrowText(int language) {
     switch (language) {
     case 1:
-        return "Lituji, ale hra je spustitelná v minimálním rozlišení obrazovky 800x600 bodů.";
+        return "Lituji, ale hra je spustitelná v minimálním rozlíšení obrazovky 800x600 bodů.";
     case 2:
         return "I am sorry, minimum resolution of screen is 800x600 pixels.";
     default:

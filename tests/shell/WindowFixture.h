@@ -53,6 +53,8 @@ protected:
     void SetUp() override {
         ResetGameTableToBuiltIn();
         std::filesystem::create_directories(ProgramFolder());
+        // The common base is the system's and exists; the per-user one is made when missing.
+        std::filesystem::create_directories(CommonBase());
         std::ofstream(ProgramFolder() / "mervolan").put('\n');
     }
 
