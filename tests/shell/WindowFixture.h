@@ -23,6 +23,7 @@
 #include "settings/Configuration.h"
 #include "settings/Messages.h"
 #include "shell/Hlavny.h"
+#include "ui/Look.h"
 #include "ui/StatusBar14.h"
 
 // Draws what the test queued, then 0, 1, 2, ... so that a secret of distinct cubes always ends.
