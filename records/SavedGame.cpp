@@ -338,7 +338,8 @@ SavedGameRead ReadSavedGame(std::string_view bytes) {
         (timeOn != 0 && timeOn != 1))
         return fail(SavedGameFault::BadValue);
     const GameVariant variant = VariantOfGame(game.iGameNumber);
-    if (game.iPositions != variant.iPositions || game.iCubes != variant.iCubes)
+    if (game.iPositions != variant.iPositions || game.iCubes != variant.iCubes ||
+        (randomTray == 1) != variant.bRandomTray)
         return fail(SavedGameFault::BadValue);
     game.bRandomTray = randomTray == 1;
     game.bTimeOn = timeOn == 1;

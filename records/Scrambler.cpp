@@ -167,6 +167,9 @@ std::optional<std::string> TryUnscrambleText(std::string_view codes) {
     const auto code = [codes](int position) { // 1-based
         return static_cast<int>(static_cast<unsigned char>(codes[static_cast<std::size_t>(position - 1)]));
     };
+    // The key is a high-range code outside the marker sets, as the scrambler draws it.
+    if (code(1) < kHighRangeStart || IsMarker(code(1)))
+        return std::nullopt;
     const int table = code(1) % 7;
 
     // The length pair and the end pair. Besides the stated checks, the end pair must close the
