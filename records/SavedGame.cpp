@@ -28,8 +28,8 @@ GameVariant VariantOfGame(int gameNumber) {
     const int inBlock = index % 12;
     const int block = index / 12;
     static constexpr int kCubeCounts[3] = {11, 19, 25};
-    return GameVariant{5 + inBlock / 3,       kCubeCounts[inBlock % 3], (block & 8) == 0,
-                       (block & 4) == 0,      (block & 2) != 0,         (block & 1) == 0};
+    return GameVariant{5 + inBlock / 3,  kCubeCounts[inBlock % 3], (block & 8) == 0,
+                       (block & 4) == 0, (block & 2) != 0,         (block & 1) == 0};
 }
 
 bool IsUnassignedCp1250(unsigned char b) {
@@ -134,14 +134,15 @@ SavedGameFault CheckSavedGame(const SavedGame& game) {
         }
         if (cube < 1 || cube > game.iCubes)
             return SavedGameFault::BadValue;
-        if (variant.bCubeOnce &&
-            std::find(game.aSecret.begin(), game.aSecret.begin() + i, cube) != game.aSecret.begin() + i)
+        if (variant.bCubeOnce && std::find(game.aSecret.begin(), game.aSecret.begin() + i, cube) !=
+                                     game.aSecret.begin() + i)
             return SavedGameFault::BadValue;
     }
 
     std::array<bool, kMaxCubes + 1> stored{};
     if (game.bRandomTray)
-        ForStoredLabels(game.iCubes, game.iColourMode, [&](int n) { stored[static_cast<std::size_t>(n)] = true; });
+        ForStoredLabels(game.iCubes, game.iColourMode,
+                        [&](int n) { stored[static_cast<std::size_t>(n)] = true; });
     std::array<bool, 1001> seen{};
     for (int n = 0; n <= kMaxCubes; ++n) {
         const int label = game.aCubeLabel[static_cast<std::size_t>(n)];
@@ -267,25 +268,25 @@ std::optional<std::string> BuildSavedGame(const SavedGame& game, IRandom& random
 
     const std::string passwordDecoy = DecoyText(*password, random);
     const std::string authTextDecoy = DecoyText(*authText, random);
-    field(passwordDecoy);                    // 1
-    field(authTextDecoy);                    // 2
-    number(game.iGameNumber);                // 3
-    number(game.iColourMode);                // 4
-    number(game.iPositions);                 // 5
-    number(1 + randomNumber(999));           // 6
-    number(game.iCubes);                     // 7
-    number(game.bRandomTray ? 1 : 0);        // 8
-    number(game.bTimeOn ? 1 : 0);            // 9
-    field(*password);                        // 10
-    field(authTextDecoy);                    // 11
+    field(passwordDecoy);                       // 1
+    field(authTextDecoy);                       // 2
+    number(game.iGameNumber);                   // 3
+    number(game.iColourMode);                   // 4
+    number(game.iPositions);                    // 5
+    number(1 + randomNumber(999));              // 6
+    number(game.iCubes);                        // 7
+    number(game.bRandomTray ? 1 : 0);           // 8
+    number(game.bTimeOn ? 1 : 0);               // 9
+    field(*password);                           // 10
+    field(authTextDecoy);                       // 11
     for (int i = 0; i < game.iPositions; ++i) { // 12
         if (i % 4 == 0)
             number(1 + randomNumber(25));
         number(game.aSecret[static_cast<std::size_t>(i)]);
     }
-    field(passwordDecoy);                    // 13
-    field(*authText);                        // 14
-    if (game.bRandomTray) {                  // 15
+    field(passwordDecoy);   // 13
+    field(*authText);       // 14
+    if (game.bRandomTray) { // 15
         for (int i = 0; i < game.iCubes; ++i) {
             const int c = randomNumber(999);
             if (i % 3 == 0)
@@ -334,8 +335,8 @@ SavedGameRead ReadSavedGame(std::string_view bytes) {
         !number(timeOn))
         return fail(fault);
     // The counts of the items that follow must be known good before they are used.
-    if (game.iGameNumber < 1 || game.iGameNumber > kGameCount || (randomTray != 0 && randomTray != 1) ||
-        (timeOn != 0 && timeOn != 1))
+    if (game.iGameNumber < 1 || game.iGameNumber > kGameCount ||
+        (randomTray != 0 && randomTray != 1) || (timeOn != 0 && timeOn != 1))
         return fail(SavedGameFault::BadValue);
     const GameVariant variant = VariantOfGame(game.iGameNumber);
     if (game.iPositions != variant.iPositions || game.iCubes != variant.iCubes ||
@@ -372,7 +373,8 @@ SavedGameRead ReadSavedGame(std::string_view bytes) {
         }
     }
 
-    if (!IsStorableText(password, kMaxPasswordLength) || !IsStorableText(authText, kMaxAuthTextLength))
+    if (!IsStorableText(password, kMaxPasswordLength) ||
+        !IsStorableText(authText, kMaxAuthTextLength))
         return fail(SavedGameFault::BadText);
     game.sPassword = FromCp1250(password);
     game.sAuthText = FromCp1250(authText);

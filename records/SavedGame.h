@@ -67,8 +67,8 @@ int SavedGameMessage(SavedGameFault fault);
 struct SavedGame {
     int iGameNumber = 0;
     int iColourMode = 0;
-    int iPositions = 0; // the positions of iGameNumber
-    int iCubes = 0;     // the cubes of iGameNumber
+    int iPositions = 0;       // the positions of iGameNumber
+    int iCubes = 0;           // the cubes of iGameNumber
     bool bRandomTray = false; // rule N of iGameNumber
     bool bTimeOn = true;
     CubeRow aSecret{};
@@ -141,6 +141,22 @@ SavedGameFault SaveGameFile(const std::filesystem::path& path, const GameState& 
 
 // Reads a saved game and, only when every check passed, applies it (ApplySavedGame). On failure
 // (message 17) the state is left exactly as it was.
+//
+// What the window does around it ("Otvoriť...", mm1OtvoritClick):
+//   1. While bGameRunning, the abandon question; on No stop. Open dialog in
+//      SavedGameFolder(sDataFolder); on OK sGameFile := the path.
+//   2. Not HasSavedGameExtension(sGameFile): clear sGameFile, message 17, stop.
+//   3. ReadSavedGameFile(sGameFile); on a fault: message SavedGameMessage(fault), stop; the game,
+//      the password and the caption stay as they were.
+//   4. EnableGameTypeChoice(true) (it clears bLoadedGame), then ApplySavedGame (sets it again);
+//      edtATX := sAuthText; caption := LoadedGameCaption(sMainCaption, sGameFile);
+//      bArchiveShown := false.
+//   5. ApplyGameEntry(iGameNumber - 1) (gives the same variant ApplySavedGame set),
+//      FillSettingsDialog, SelectGameType(Klasika), PrepareBoard (keeps the loaded secret and
+//      faces because bLoadedGame is set), btnPotvrdClick (no password dialog for a loaded game);
+//      when bTimeOn is off, disable mm2Cas; MarkFavourite(MatchingFavourite()).
+// "Uložiť ako..." (mm1UlozitClick): save dialog in SavedGameFolder(sDataFolder); on OK sGameFile
+// := the path and SaveGameFile; any fault shows message SavedGameMessage(fault) (16).
 SavedGameFault LoadGameFile(const std::filesystem::path& path, GameState& state);
 
 // True when the path ends in ".mvg" in any letter case.

@@ -79,7 +79,8 @@ std::string TextScrambler::ScrambleText(std::string_view text, int copy) {
     // 1. The check table; copy 1 never uses the table of copy 0.
     const std::uint32_t r1 = random_.Next();
     const std::uint32_t r2 = random_.Next();
-    int table = static_cast<int>(((r1 % 9 + static_cast<std::uint32_t>(length)) * (r2 % 900 + 100)) % 7);
+    int table =
+        static_cast<int>(((r1 % 9 + static_cast<std::uint32_t>(length)) * (r2 % 900 + 100)) % 7);
     if (copy == 0)
         iCopy0Table_ = table;
     else if (table == iCopy0Table_)
@@ -136,7 +137,8 @@ std::string TextScrambler::ScrambleText(std::string_view text, int copy) {
             if (!afterCheck) {
                 const int marker = kCheckMarkers[random_.Next() % kCheckMarkers.size()];
                 emit(marker);
-                emit(kCheckTables[static_cast<std::size_t>(table)][static_cast<std::size_t>(marker % 7)]);
+                emit(kCheckTables[static_cast<std::size_t>(table)]
+                                 [static_cast<std::size_t>(marker % 7)]);
                 afterCheck = true;
             }
             break;
@@ -165,7 +167,8 @@ std::optional<std::string> TryUnscrambleText(std::string_view codes) {
     if (total == 0)
         return std::nullopt;
     const auto code = [codes](int position) { // 1-based
-        return static_cast<int>(static_cast<unsigned char>(codes[static_cast<std::size_t>(position - 1)]));
+        return static_cast<int>(
+            static_cast<unsigned char>(codes[static_cast<std::size_t>(position - 1)]));
     };
     // The key is a high-range code outside the marker sets, as the scrambler draws it.
     if (code(1) < kHighRangeStart || IsMarker(code(1)))

@@ -94,13 +94,44 @@ enum Item {
 };
 
 std::vector<std::string> Game1Fields() {
-    return {"h\x9A" "eslo!", "Ahoj s\xE1" "m", "1", "0", "5", "613", "11", "0", "1",
+    return {"h\x9A"
+            "eslo!",
+            "Ahoj s\xE1"
+            "m",
+            "1",
+            "0",
+            "5",
+            "613",
+            "11",
+            "0",
+            "1",
             "\x9A"
             "eslo",
-            "Ahoj s\xE1" "m", "21", "3", "7", "1", "9", "2", "5", "h\x9A" "eslo!",
-            "Ahoj s\xE1" "m"
+            "Ahoj s\xE1"
+            "m",
+            "21",
+            "3",
+            "7",
+            "1",
+            "9",
+            "2",
+            "5",
+            "h\x9A"
+            "eslo!",
+            "Ahoj s\xE1"
+            "m"
             "!",
-            "17", "402", "999", "5", "88", "1", "1", "64", "700", "12", "3"};
+            "17",
+            "402",
+            "999",
+            "5",
+            "88",
+            "1",
+            "1",
+            "64",
+            "700",
+            "12",
+            "3"};
 }
 
 SavedGame Game1() {
@@ -125,8 +156,8 @@ std::vector<std::string> Game25MixFields() {
     fields[kGame] = "25";
     fields[kColour] = "2";
     fields[kTray] = "1";
-    const std::vector<std::string> tray{"500", "101", "500", "103", "7",   "105", "7",
-                                        "600", "107", "8",   "109", "8",   "111"};
+    const std::vector<std::string> tray{"500", "101", "500", "103", "7", "105", "7",
+                                        "600", "107", "8",   "109", "8", "111"};
     fields.insert(fields.end(), tray.begin(), tray.end());
     fields.insert(fields.end(), {"5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"});
     return fields;
@@ -355,9 +386,9 @@ TEST(SavedGameRead, LabelChecksOfARandomTray) {
 // decoy before cubes 1, 4, ... 25; only grey numbered cubes.
 TEST(SavedGameRead, GoldGameOpensOnlyWithGreyCubes) {
     const auto fields = [](const std::string& colour) {
-        std::vector<std::string> f{"d1", "d2", "192", colour, "8", "5", "25", "1", "1", "pw", "d2",
-                                   "7", "4", "17", "4", "23", "20", "9", "1", "17", "12", "d1",
-                                   "text"};
+        std::vector<std::string> f{"d1", "d2", "192", colour, "8",  "5",  "25",  "1",
+                                   "1",  "pw", "d2",  "7",    "4",  "17", "4",   "23",
+                                   "20", "9",  "1",   "17",   "12", "d1", "text"};
         for (int i = 0; i < 25; ++i) {
             if (i % 3 == 0)
                 f.push_back("33");
@@ -404,7 +435,7 @@ TEST(SavedGameRead, ChangedBytesOfDataFail) {
         fieldStart.push_back(at);
         at += HandField(f).size();
     }
-    const std::size_t game = fieldStart[kGame];      // "1": copy 0 is 8 codes
+    const std::size_t game = fieldStart[kGame];         // "1": copy 0 is 8 codes
     const std::size_t password = fieldStart[kPassword]; // "\x9Aeslo": high pair at 5, 6
     struct Case {
         const char* what;
@@ -782,15 +813,14 @@ TEST(SavedGameExamples, EveryDeliveredExampleGameOpens) {
         {"World_MASTER_MIND_Championship.mvg", 192, true},
     };
     for (const Example& e : examples) {
-        const SavedGameRead read =
-            ReadSavedGameFile(fs::path(MERVOLAN_EXAMPLE_GAMES_DIR) / e.name);
+        const SavedGameRead read = ReadSavedGameFile(fs::path(MERVOLAN_EXAMPLE_GAMES_DIR) / e.name);
         ASSERT_EQ(read.eFault, SavedGameFault::None) << e.name;
         EXPECT_EQ(read.game.iGameNumber, e.game) << e.name;
         EXPECT_EQ(!read.game.sPassword.empty(), e.password) << e.name;
         EXPECT_EQ(!read.game.sAuthText.empty(), e.password) << e.name;
     }
-    const SavedGameRead slovak = ReadSavedGameFile(
-        fs::path(MERVOLAN_EXAMPLE_GAMES_DIR) / "Majstrovstva_Slovenska_v_hre_MASTER_MIND.mvg");
+    const SavedGameRead slovak = ReadSavedGameFile(fs::path(MERVOLAN_EXAMPLE_GAMES_DIR) /
+                                                   "Majstrovstva_Slovenska_v_hre_MASTER_MIND.mvg");
     EXPECT_NE(slovak.game.sAuthText.find("ž"), std::string::npos);
 }
 

@@ -68,9 +68,9 @@ TEST(ScramblerConstants, MarkerSetsAreDistinctHighCodesClearOfEndValuesAndHighPa
         for (int j = 0; j < 4; ++j) {
             const int d = c - kHighStep * (j + 1);
             EXPECT_GT(d, 0);
-            const bool marker = std::find(LengthMarks.begin(), LengthMarks.end(), d) !=
-                                    LengthMarks.end() ||
-                                std::find(EndMarks.begin(), EndMarks.end(), d) != EndMarks.end();
+            const bool marker =
+                std::find(LengthMarks.begin(), LengthMarks.end(), d) != LengthMarks.end() ||
+                std::find(EndMarks.begin(), EndMarks.end(), d) != EndMarks.end();
             usable += marker ? 0 : 1;
         }
         EXPECT_GE(usable, 3) << c;
@@ -134,9 +134,8 @@ TEST(Scrambler, SecondCopyAvoidsTheFirstCopysTableAndSendsHighCharactersAsPairs)
                                             "a",
                                             1)),
               expected);
-    EXPECT_EQ(UnscrambleText(Codes({143, 102, 115, 25, 232, 158, 228, 159, 105, 14, 253})),
-              "\xE9"
-              "a");
+    EXPECT_EQ(UnscrambleText(Codes({143, 102, 115, 25, 232, 158, 228, 159, 105, 14, 253})), "\xE9"
+                                                                                            "a");
 }
 
 // The table of copy 1 moves on by one, 6 wrapping to 0, only when it equals copy 0's.
@@ -148,10 +147,10 @@ TEST(Scrambler, CopyOneTableMovesOnlyWhenItMatchesCopyZero) {
         int table0, table1;
     };
     const Case cases[] = {
-        {0, 0, 0, 0, 4, 5},     // 200 mod 7 = 4 both times: copy 1 takes 5
-        {0, 1, 0, 1, 6, 0},     // 202 mod 7 = 6 both times: 7 wraps to 0
-        {0, 0, 1, 0, 4, 6},     // 300 mod 7 = 6 differs from 4: kept
-        {9, 900, 16, 0, 4, 5},  // 9 mod 9 = 0, 900 mod 900 = 0; (7 + 2) * 100 = 900 = 4 mod 7
+        {0, 0, 0, 0, 4, 5},    // 200 mod 7 = 4 both times: copy 1 takes 5
+        {0, 1, 0, 1, 6, 0},    // 202 mod 7 = 6 both times: 7 wraps to 0
+        {0, 0, 1, 0, 4, 6},    // 300 mod 7 = 6 differs from 4: kept
+        {9, 900, 16, 0, 4, 5}, // 9 mod 9 = 0, 900 mod 900 = 0; (7 + 2) * 100 = 900 = 4 mod 7
     };
     // Key draw c gives the code 137 + c; the one of each remainder (141 is a marker).
     const std::uint32_t keyDraw[7] = {3, 11, 5, 6, 0, 1, 2};
