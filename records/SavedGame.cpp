@@ -5,6 +5,8 @@
 #include <cctype>
 
 #include "core/Cp1250.h"
+#include "core/GameTable.h"
+#include "core/Variant.h"
 
 namespace {
 
@@ -12,8 +14,7 @@ namespace {
 // grows past the kept length, which is rare even for the longest decoy texts.
 constexpr int kScrambleAttempts = 32;
 
-// The variant a game number stands for, by the numbering rule of the 192 games (the built-in
-// game table holds the same keys).
+// The variant fields a saved game must agree with.
 struct GameVariant {
     int iPositions;
     int iCubes;
@@ -23,13 +24,13 @@ struct GameVariant {
     bool bBlocking;
 };
 
+// The variant a game number stands for, by the numbering rule of the built-in table (a records
+// file may hold other keys, so the live table is not asked).
 GameVariant VariantOfGame(int gameNumber) {
-    const int index = gameNumber - 1;
-    const int inBlock = index % 12;
-    const int block = index / 12;
-    static constexpr int kCubeCounts[3] = {11, 19, 25};
-    return GameVariant{5 + inBlock / 3,  kCubeCounts[inBlock % 3], (block & 8) == 0,
-                       (block & 4) == 0, (block & 2) != 0,         (block & 1) == 0};
+    GameState numbered;
+    ApplyVariantKey(numbered, BuiltInGameTable()[static_cast<std::size_t>(gameNumber - 1)].sKey);
+    return GameVariant{numbered.iPositions, numbered.iCubes,      numbered.bShowHits,
+                       numbered.bCubeOnce,  numbered.bRandomTray, numbered.bBlocking};
 }
 
 bool IsUnassignedCp1250(unsigned char b) {
