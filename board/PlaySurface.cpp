@@ -48,8 +48,7 @@ PlaySurface::PlaySurface(QWidget* form, const GameState& state) : form_(form), s
         auto* picture = new QLabel(pnlPrac);
         picture->setObjectName(QString::fromLatin1(kBackgroundNames[b]));
         picture->setGeometry(kPanelBevel, kPanelBevel, kBackgroundWidth, kBackgroundHeight);
-        picture->setPixmap(QPixmap::fromImage(LoadPicture(kBackgroundPictures[b])));
-        picture->hide();
+        picture->hide(); // decoded when first shown, so start-up decodes only the one in use
         aBackgrounds[static_cast<std::size_t>(b)] = picture;
     }
     pnlHodnotenie = MakePanel(form_, kEvaluationColumn, Bevel::Raised, kPanelBevel);
@@ -467,8 +466,12 @@ void PlaySurface::ShowTotalTime(const std::string& text) {
 }
 
 void PlaySurface::ShowBackground(int background) {
-    for (int b = 0; b < 4; ++b)
-        aBackgrounds[static_cast<std::size_t>(b)]->setVisible(b == background);
+    for (int b = 0; b < 4; ++b) {
+        QLabel* picture = aBackgrounds[static_cast<std::size_t>(b)];
+        if (b == background && picture->pixmap().isNull())
+            picture->setPixmap(QPixmap::fromImage(LoadPicture(kBackgroundPictures[b])));
+        picture->setVisible(b == background);
+    }
 }
 
 int PlaySurface::BackgroundOf(const QObject* widget) const {
