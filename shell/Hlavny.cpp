@@ -21,6 +21,7 @@
 #include "core/Variant.h"
 #include "records/Archive.h"
 #include "records/RecordsFile.h"
+#include "records/Synchro.h"
 #include "settings/Configuration.h"
 #include "ui/DialogService.h"
 #include "ui/Look.h"
@@ -423,9 +424,10 @@ void Tfrm_Logic::RunStartUp() {
     look::SetHintsEnabled(state_.bHints);
     surface_->pnlKCas->setVisible(state_.bShowTotalTime);
 
-    // 10-11. Records and archive marks; synchronization at start belongs to the records
-    // synchronization, which is not part of this window yet.
+    // 10-11. Records and archive marks; all records synchronized when chosen.
     LoadRecords(dataFolder_, programFolder_, GameTable());
+    if (state_.bSyncAtStart)
+        SynchronizeGame(0);
 
     // 12-14. Board, game state, secret, tray, background, status bar.
     surface_->BuildBoard();
@@ -665,6 +667,13 @@ void Tfrm_Logic::WriteNewRecord() {
         blocks.aBlocked[static_cast<std::size_t>(n)] = cube.bVisible && cube.bBlocked;
     }
     const FileOutcome outcome = ::WriteNewRecord(dataFolder_, state_, blocks, GameTable());
+    ShowPendingMessage(outcome.iMessage);
+}
+
+void Tfrm_Logic::SynchronizeGame(int gameNumber) {
+    // The progress bar belongs to the synchronization dialog, which is not part of this window.
+    const SyncSetup setup = ProgramSyncSetup(state_, *context_.clock, {});
+    const SyncOutcome outcome = Synchronize(gameNumber, setup, GameTable(), aSyncDirections_);
     ShowPendingMessage(outcome.iMessage);
 }
 

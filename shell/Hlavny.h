@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QString>
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -108,6 +110,8 @@ public:
     void ShowBackground() override;
     void LoadOldRecord() override;
     void WriteNewRecord() override;
+    // Synchronizes the record of one game (1..192), or of all for 0, with the common folder.
+    void SynchronizeGame(int gameNumber) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -150,4 +154,6 @@ private:
     std::filesystem::path dataFolder_;
     std::filesystem::path programFolder_;
     bool windowFilterInstalled_ = false;
+    // Per game the direction the last synchronization copied in.
+    std::array<std::int16_t, kGameCount> aSyncDirections_{};
 };

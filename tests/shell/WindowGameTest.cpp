@@ -128,6 +128,14 @@ TEST_F(WindowGame, WonInRepeatModeWithCopies) {
     EXPECT_EQ(Cube(CopyId(0))->pos(), QPoint(PositionLeft(0), RowTop(1)));
     EXPECT_EQ(Cube(CopyId(0))->Colour(), Cube(3)->Colour());
 
+    // A double-click on a copy takes its cube back (4 points in row 1) and hides the copy.
+    DoubleClick(TrayCentre(19));
+    EXPECT_TRUE(Cube(CopyId(1))->isVisible());
+    DoubleClick(SlotCentre(1, 1));
+    EXPECT_FALSE(Cube(CopyId(1))->isVisible());
+    EXPECT_EQ(State().aWorkRow[1], 0);
+    EXPECT_EQ(State().iScore, kStartScore - 4);
+
     ExpectWon(1);
     FillByDoubleClick({3, 7, 1, 1, 9, 2});
     for (int p = 0; p < 7; ++p)

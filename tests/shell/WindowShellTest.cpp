@@ -8,6 +8,7 @@
 #include <QStyle>
 
 #include "WindowFixture.h"
+#include "records/RecordsFile.h"
 #include "ui/Look.h"
 
 namespace {
@@ -353,6 +354,26 @@ TEST_F(WindowShell, FoldersAtStartUp) {
     EXPECT_EQ(State().sDataFolder, DataFolder().string());
     EXPECT_TRUE(std::filesystem::exists(DataFolder() / "Data" / "Prva_hra.mvg"));
     EXPECT_TRUE(State().bSyncAvailable);
+}
+
+// With "Synchronizácia pri štarte" a damaged common records file is replaced by the user's at
+// start-up; without it the common folder is left alone.
+TEST_F(WindowShell, SynchronizationAtStartWhenChosen) {
+    std::ofstream(ProgramFolder() / kRecordsFileName, std::ios::binary)
+        << RecordsImage(BuiltInGameTable());
+    const std::filesystem::path common = CommonBase() / "Velkor" / "Mervolan.dat";
+    std::filesystem::create_directories(common);
+    std::ofstream(common / kRecordsFileName, std::ios::binary) << std::string(10, 'x');
+
+    Start();
+    EXPECT_EQ(std::filesystem::file_size(common / kRecordsFileName), 10u);
+    window.reset();
+
+    WriteConfiguration([](GameState& s) { s.bSyncAtStart = true; });
+    Start();
+    EXPECT_TRUE(Item("mm1SynchroStart")->isChecked());
+    EXPECT_EQ(std::filesystem::file_size(common / kRecordsFileName), 6528u);
+    EXPECT_FALSE(std::filesystem::exists(common / kLockFileName));
 }
 
 TEST_F(WindowShell, WithoutDataFolderTheProgramFolderServesAndSyncIsOff) {
