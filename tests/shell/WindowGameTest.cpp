@@ -181,6 +181,27 @@ TEST_F(WindowGame, GivenUp) {
     ExpectGameOver();
 }
 
+// The game clock's tick ends the game when the score runs out, putting down a cube that the
+// mouse still holds.
+TEST_F(WindowGame, ScoreRunsOutWhileACubeIsDragged) {
+    StartGame();
+    DoubleClick(TrayCentre(13));
+    ASSERT_TRUE(window->GameTimer()->isActive());
+    Press(TrayCentre(14));
+    Move(QPoint(250, 250));
+    ASSERT_TRUE(State().bDragging);
+    dialogs.ExpectMessage(MessageText(kMsgGameLost));
+    clock.Advance(20000);
+    QMetaObject::invokeMethod(window->GameTimer(), "timeout");
+    EXPECT_FALSE(State().bDragging);
+    EXPECT_EQ(Cube(14)->pos(), QPoint(TrayHome(14).x, TrayHome(14).y));
+    EXPECT_EQ(Panel(kPanelScore), QStringLiteral("0"));
+    ExpectGameOver();
+    Release(QPoint(250, 250));
+    EXPECT_EQ(Cube(14)->pos(), QPoint(TrayHome(14).x, TrayHome(14).y));
+    ExpectSecretRevealed(kSecret);
+}
+
 TEST_F(WindowGame, SecondPlayersSecretEnteredAndConfirmed) {
     Start();
     ClickButton("btnNovaH");
