@@ -134,8 +134,8 @@ std::string FormatRecordHeadline(const MessageTable& aMessages, int iGameNumber,
         kMaxMessageLength);
 }
 
-Question QuestionOf(const MessageTable& aMessages, int i) {
-    Question q;
+QuestionBox QuestionOf(const MessageTable& aMessages, int i) {
+    QuestionBox q;
     if (i < 0 || i >= kQuestionCount)
         return q;
     q.sText = CutToCharacters(aMessages.Entry(kQuestionTextBase + i), kMaxMessageLength);

@@ -15,7 +15,7 @@ inline constexpr int kRecordHeadlineEntry = 32;       // headline of the new-rec
 inline constexpr std::size_t kMaxMessageLength = 255; // characters (code points)
 
 // Caption of every plain message box: the program's title.
-inline constexpr const char* kMessageCaption = "Mervolan";
+inline constexpr const char* kMessageBoxCaption = "Mervolan";
 // Built-in text of entry 32, stored when the board is built.
 inline constexpr const char* kRecordHeadlineText =
     "V hre číslo %i bol dosiahnutý nový rekord %i bodov!";
@@ -92,7 +92,7 @@ enum class QuestionIcon { Question, Exclamation };
 enum class Answer { Yes, No, Cancel, Ok, Closed };
 
 // Everything the window needs to ask a question.
-struct Question {
+struct QuestionBox {
     std::string sText; // at most 255 characters
     std::string sCaption;
     QuestionButtons buttons = QuestionButtons::Ok;
@@ -102,7 +102,7 @@ struct Question {
 
 // Question i (0..5): text (entry 20 + i), caption (entry 26 + i), buttons, icon and preselected
 // button. An index outside 0..5 gives empty texts with only an OK button, which never answers Yes.
-Question QuestionOf(const MessageTable& aMessages, int i);
+QuestionBox QuestionOf(const MessageTable& aMessages, int i);
 
 // The result of AskQuestion: true only for Yes.
 constexpr bool AnsweredYes(Answer answer) {

@@ -1,9 +1,16 @@
 // Entry point of the game.
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QScreen>
 #include <QWindow>
 #include <cstdio>
 
+#include "core/Clock.h"
+#include "core/Random.h"
+#include "records/Folders.h"
 #include "shell/Hlavny.h"
+#include "ui/DialogService.h"
 #include "ui/Look.h"
 
 namespace {
@@ -34,7 +41,31 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mervolan"));
     look::ApplyApplicationLook(app);
-    Tfrm_Logic window;
+
+    SystemClock clock;
+    MtRandom random;
+    QtDialogService dialogs;
+    ShellContext context;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        context.screenSize = screen->geometry().size();
+    // The program folder is the executable's own folder (links resolved), whatever the working
+    // folder: the delivered files lie beside the executable.
+    context.startFolder = std::filesystem::path(
+        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    context.programFileName =
+        QFile::encodeName(QFileInfo(QCoreApplication::applicationFilePath()).fileName())
+            .toStdString();
+    context.bases = SystemFolderBases();
+    context.clock = &clock;
+    context.random = &random;
+    context.dialogs = &dialogs;
+    context.terminate = [] { QCoreApplication::quit(); };
+
+    Tfrm_Logic window(context);
+    // The start-up refused the screen and has already shut down.
+    if (window.Closing())
+        return 0;
+    dialogs.SetParent(&window);
     window.show();
     QuitWhenShown quitWhenShown;
     if (qEnvironmentVariableIntValue("MERVOLAN_QUIT_WHEN_SHOWN") == 1)

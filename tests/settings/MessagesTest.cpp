@@ -162,7 +162,7 @@ TEST_F(MessagesTest, QuestionTable) {
         {5, B::YesNo, I::Question, Answer::Yes, "Želáte si Mervolan ukončiť?  ", "  Upozornenie!"},
     };
     for (const Case& c : cases) {
-        const Question q = QuestionOf(aMessages, c.i);
+        const QuestionBox q = QuestionOf(aMessages, c.i);
         EXPECT_EQ(q.buttons, c.buttons) << c.i;
         EXPECT_EQ(q.icon, c.icon) << c.i;
         EXPECT_EQ(q.preselected, c.preselected) << c.i;
