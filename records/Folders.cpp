@@ -264,7 +264,11 @@ PrepareOutcome PrepareFolder(FolderKind kind, GameState& state, const FolderBase
         if (!baseFd)
             return PrepareOutcome::Unavailable;
         const fs::path maker = base / kMakerFolderName;
-        Fd makerFd = OpenOrCreateFolder(baseFd.Get(), base, kMakerFolderName, trust);
+        // The maker's folder in the common base is made, writable for every user, by the install
+        // step; without it the computer has no common folder and synchronization stays off.
+        Fd makerFd = kind == FolderKind::User
+                         ? OpenOrCreateFolder(baseFd.Get(), base, kMakerFolderName, trust)
+                         : Fd(::openat(baseFd.Get(), kMakerFolderName, FolderFlags(trust)));
         if (!makerFd)
             return PrepareOutcome::Unavailable;
         target = maker / kDataFolderName;

@@ -52,7 +52,7 @@ const std::set<std::string> kAllGames = {"First_game.mvg",
                                          "Prva_hra.mvg", "World_MASTER_MIND_Championship.mvg"};
 
 // A program folder with every delivered file, a per-user base that does not exist yet and an
-// existing common base.
+// existing common base whose maker's folder the install step made writable for every user.
 class FoldersTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -65,7 +65,8 @@ protected:
             WriteFile(program / "Data" / game, "game " + game);
         bases.perUser = root.path / "home" / ".local" / "share";
         bases.common = root.path / "varlib";
-        fs::create_directories(*bases.common);
+        fs::create_directories(*bases.common / "Velkor");
+        ::chmod((*bases.common / "Velkor").c_str(), 0777);
         userTarget = *bases.perUser / "Velkor" / "Mervolan.dat";
         commonTarget = *bases.common / "Velkor" / "Mervolan.dat";
     }
@@ -163,6 +164,13 @@ TEST_F(FoldersTest, CommonBaseIsNeverCreatedNorUsedWhenReadOnly) {
     bases.common = root.path / "missing" / "lib";
     EXPECT_EQ(Prepare(FolderKind::Common, program), PrepareOutcome::Unavailable);
     EXPECT_FALSE(fs::exists(root.path / "missing"));
+
+    // Without the maker's folder of the install step there is no common folder, even where the
+    // program could create one (as root).
+    bases.common = root.path / "bare";
+    fs::create_directory(*bases.common);
+    EXPECT_EQ(Prepare(FolderKind::Common, program), PrepareOutcome::Unavailable);
+    EXPECT_TRUE(Names(*bases.common).empty());
 
     // A base without write permission (root included) gets no maker's folder.
     bases.common = root.path / "readonly";

@@ -54,8 +54,9 @@ protected:
     void SetUp() override {
         ResetGameTableToBuiltIn();
         std::filesystem::create_directories(ProgramFolder());
-        // The common base is the system's and exists; the per-user one is made when missing.
-        std::filesystem::create_directories(CommonBase());
+        // The common base exists with the install step's maker folder; the per-user one is made
+        // when missing.
+        std::filesystem::create_directories(CommonBase() / "Velkor");
         std::ofstream(ProgramFolder() / "mervolan").put('\n');
     }
 
