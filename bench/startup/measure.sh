@@ -4,13 +4,14 @@
 # the main window is shown and the peak memory, and prints the medians and the two ratios.
 # Targets: start-up <= 1.3 x floor, memory <= 1.5 x floor; the exit status is 1 when one is
 # missed. Usage: bench/startup/measure.sh [build folder]. Environment: RUNS (default 7),
-# FLOOR_WIDGETS (child widgets of the floor window, default 150).
+# FLOOR_WIDGETS (child widgets of the floor window in all; by default the number the game's main
+# window holds after start-up, as counted by `bench_window --count-widgets`).
 set -euo pipefail
 
 script=$(realpath "$0")
 build=$(cd "${1:-build}" && pwd)
 runs=${RUNS:-7}
-widgets=${FLOOR_WIDGETS:-150}
+widgets=${FLOOR_WIDGETS:-}
 game="$build/mervolan"
 floor="$build/bench/startup/bench_floor"
 probe="$build/bench/startup/startup_probe"
@@ -31,6 +32,13 @@ for f in "$game" "$floor" "$probe"; do
     [ -x "$f" ] || { echo "missing $f (build first: cmake --build $build)" >&2; exit 2; }
 done
 command -v xvfb-run >/dev/null || { echo "xvfb-run is missing (package xvfb)" >&2; exit 2; }
+if [ -z "$widgets" ]; then
+    # The floor holds as many widgets as the game's main window right after start-up.
+    counter="$build/bench/bench_window"
+    [ -x "$counter" ] || { echo "missing $counter (or set FLOOR_WIDGETS)" >&2; exit 2; }
+    widgets=$("$counter" --count-widgets) ||
+        { echo "bench_window --count-widgets failed" >&2; exit 2; }
+fi
 
 # A fresh home folder: no configuration or data of the person running the benchmark.
 work=$(mktemp -d)
