@@ -1,7 +1,7 @@
 // bench_floor: the lower bound the game's start-up is measured against. A plain Qt window of the
 // game's size (788 x 568 with a menu bar of the same shape) holding as many child widgets in all
 // (menu bar, menus and client area included) as the game's main window: the first argument,
-// default 150 (`bench_window --count-widgets` tells the game's number). With
+// default 139 (`bench_window --count-widgets` tells the game's number). With
 // MERVOLAN_QUIT_WHEN_SHOWN=1 it prints "MERVOLAN_SHOWN" once exposed and quits, like the game.
 #include <QApplication>
 #include <QLayout>
@@ -35,7 +35,7 @@ protected:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const int widgets = argc > 1 ? std::max(0, std::atoi(argv[1])) : 150;
+    const int widgets = argc > 1 ? std::max(0, std::atoi(argv[1])) : 139;
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("  Floor"));

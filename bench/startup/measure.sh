@@ -32,13 +32,9 @@ for f in "$game" "$floor" "$probe"; do
     [ -x "$f" ] || { echo "missing $f (build first: cmake --build $build)" >&2; exit 2; }
 done
 command -v xvfb-run >/dev/null || { echo "xvfb-run is missing (package xvfb)" >&2; exit 2; }
-if [ -z "$widgets" ]; then
-    # The floor holds as many widgets as the game's main window right after start-up.
-    counter="$build/bench/bench_window"
-    [ -x "$counter" ] || { echo "missing $counter (or set FLOOR_WIDGETS)" >&2; exit 2; }
-    widgets=$("$counter" --count-widgets) ||
-        { echo "bench_window --count-widgets failed" >&2; exit 2; }
-fi
+counter="$build/bench/bench_window"
+[ -n "$widgets" ] || [ -x "$counter" ] ||
+    { echo "missing $counter (build first, or set FLOOR_WIDGETS)" >&2; exit 2; }
 
 # A fresh home folder: no configuration or data of the person running the benchmark.
 work=$(mktemp -d)
@@ -46,6 +42,12 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/home" "$work/results" "$work/run"
 chmod 700 "$work/run"
 cd "$work/home"
+
+if [ -z "$widgets" ]; then
+    # The floor holds as many widgets as the game's main window right after start-up.
+    widgets=$(HOME="$work/home" XDG_RUNTIME_DIR="$work/run" "$counter" --count-widgets) ||
+        { echo "bench_window --count-widgets failed" >&2; exit 2; }
+fi
 
 env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME -u QT_QPA_PLATFORM \
     HOME="$work/home" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb \
