@@ -103,7 +103,8 @@ class WindowSession {
 public:
     WindowSession() {
         std::filesystem::create_directories(dir_.path / "program");
-        std::filesystem::create_directories(dir_.path / "common");
+        // The common base holds the maker's folder the install step makes.
+        std::filesystem::create_directories(dir_.path / "common" / "Velkor");
         std::ofstream(dir_.path / "program" / "mervolan").put('\n');
 
         ShellContext context;
