@@ -1,6 +1,7 @@
 // bench_floor: the lower bound the game's start-up is measured against. A plain Qt window of the
-// game's size (788 x 568 with a menu bar of the same shape) holding the same number of plain
-// child widgets as the game's main window (first argument, default 150). With
+// game's size (788 x 568 with a menu bar of the same shape) holding as many child widgets in all
+// (menu bar, menus and client area included) as the game's main window: the first argument,
+// default 139 (`bench_window --count-widgets` tells the game's number). With
 // MERVOLAN_QUIT_WHEN_SHOWN=1 it prints "MERVOLAN_SHOWN" once exposed and quits, like the game.
 #include <QApplication>
 #include <QLayout>
@@ -34,7 +35,7 @@ protected:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const int widgets = argc > 1 ? std::max(0, std::atoi(argv[1])) : 150;
+    const int widgets = argc > 1 ? std::max(0, std::atoi(argv[1])) : 139;
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("  Floor"));
@@ -48,7 +49,9 @@ int main(int argc, char** argv) {
     auto* client = new QWidget(&window);
     client->setFixedSize(780, 522);
     window.setCentralWidget(client);
-    for (int i = 0; i < widgets; ++i) {
+    // Plain children fill up the count the menu bar, the menus and the client area began.
+    const auto structure = static_cast<int>(window.findChildren<QWidget*>().size());
+    for (int i = 0; i < widgets - structure; ++i) {
         auto* child = new QWidget(client);
         child->setGeometry(8 + (i % 15) * 50, 8 + ((i / 15) * 32) % 480, 44, 24);
     }

@@ -4,13 +4,14 @@
 # the main window is shown and the peak memory, and prints the medians and the two ratios.
 # Targets: start-up <= 1.3 x floor, memory <= 1.5 x floor; the exit status is 1 when one is
 # missed. Usage: bench/startup/measure.sh [build folder]. Environment: RUNS (default 7),
-# FLOOR_WIDGETS (child widgets of the floor window, default 150).
+# FLOOR_WIDGETS (child widgets of the floor window in all; by default the number the game's main
+# window holds after start-up, as counted by `bench_window --count-widgets`).
 set -euo pipefail
 
 script=$(realpath "$0")
 build=$(cd "${1:-build}" && pwd)
 runs=${RUNS:-7}
-widgets=${FLOOR_WIDGETS:-150}
+widgets=${FLOOR_WIDGETS:-}
 game="$build/mervolan"
 floor="$build/bench/startup/bench_floor"
 probe="$build/bench/startup/startup_probe"
@@ -31,6 +32,9 @@ for f in "$game" "$floor" "$probe"; do
     [ -x "$f" ] || { echo "missing $f (build first: cmake --build $build)" >&2; exit 2; }
 done
 command -v xvfb-run >/dev/null || { echo "xvfb-run is missing (package xvfb)" >&2; exit 2; }
+counter="$build/bench/bench_window"
+[ -n "$widgets" ] || [ -x "$counter" ] ||
+    { echo "missing $counter (build first, or set FLOOR_WIDGETS)" >&2; exit 2; }
 
 # A fresh home folder: no configuration or data of the person running the benchmark.
 work=$(mktemp -d)
@@ -38,6 +42,12 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/home" "$work/results" "$work/run"
 chmod 700 "$work/run"
 cd "$work/home"
+
+if [ -z "$widgets" ]; then
+    # The floor holds as many widgets as the game's main window right after start-up.
+    widgets=$(HOME="$work/home" XDG_RUNTIME_DIR="$work/run" "$counter" --count-widgets) ||
+        { echo "bench_window --count-widgets failed" >&2; exit 2; }
+fi
 
 env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME -u QT_QPA_PLATFORM \
     HOME="$work/home" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb \
