@@ -49,7 +49,8 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 std::optional<std::uintmax_t> RegularFileSize(const std::filesystem::path& path, LinkPolicy links) {
     struct stat st {};
-    const int rc = links == LinkPolicy::NoFollow ? ::lstat(path.c_str(), &st) : ::stat(path.c_str(), &st);
+    const int rc =
+        links == LinkPolicy::NoFollow ? ::lstat(path.c_str(), &st) : ::stat(path.c_str(), &st);
     if (rc != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
     return static_cast<std::uintmax_t>(st.st_size);

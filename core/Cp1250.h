@@ -2,7 +2,8 @@
 //
 // Rule for characters Windows-1250 cannot hold: the edit boxes refuse them at input
 // (FilterCp1250), so they never reach a file. Should one arrive anyway, ToCp1250 reports it and
-// ToCp1250Lossy writes '?' in its place: a file never receives a byte that decodes to something else.
+// ToCp1250Lossy writes '?' in its place: a file never receives a byte that decodes to something
+// else.
 #pragma once
 
 #include <optional>

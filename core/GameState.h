@@ -32,10 +32,10 @@ struct GameState {
     // Variant (persisted).
     int iPositions = 7;
     int iCubes = 19;
-    bool bShowHits = false;  // rule A
-    bool bCubeOnce = true;   // rule K lower case: each cube at most once
+    bool bShowHits = false;   // rule A
+    bool bCubeOnce = true;    // rule K lower case: each cube at most once
     bool bRandomTray = false; // rule N
-    bool bBlocking = true;   // rule B
+    bool bBlocking = true;    // rule B
 
     // Display and behaviour options (persisted).
     int iColourMode = 1; // 0 grey with numbers, 1 coloured, 2 mix

@@ -7,8 +7,8 @@
 //
 // On Linux the per-user base is $XDG_DATA_HOME, else $HOME/.local/share (created with mode 0700
 // when missing); the common base is /var/lib, whose Velkor folder the install step makes writable
-// for every user (without it there is no common folder). The common folder is shared by every user: it is
-// never created through a symbolic link, its folders are created with mode 0777 and the files
+// for every user (without it there is no common folder). The common folder is shared by every user:
+// it is never created through a symbolic link, its folders are created with mode 0777 and the files
 // copied into it get mode 0666, so that the other users can share them.
 #pragma once
 
@@ -62,10 +62,11 @@ bool LocateSpecialFolder(FolderKind kind, const FolderBases& bases, GameState& s
 // Prepares a folder and copies into it, from currentFolder, the archive, the records and the
 // configuration, then "Data"/ the four example games; a copy is made only when the source exists
 // and the target holds nothing of that name (nothing is ever overwritten). Kind User creates
-// base/Velkor/Mervolan.dat when missing, kind Common only Mervolan.dat inside an existing Velkor; currentFolder is then the program folder. Kind
-// RefillCommon uses sCommonFolder as it stands; currentFolder is then the data folder. The folder
-// field (sCommonFolder or sDataFolder) is set to the target after the three files are copied,
-// before "Data" is made, so a failure there still leaves it set.
+// base/Velkor/Mervolan.dat when missing, kind Common only Mervolan.dat inside an existing Velkor;
+// currentFolder is then the program folder. Kind RefillCommon uses sCommonFolder as it stands;
+// currentFolder is then the data folder. The folder field (sCommonFolder or sDataFolder) is set to
+// the target after the three files are copied, before "Data" is made, so a failure there still
+// leaves it set.
 PrepareOutcome PrepareFolder(FolderKind kind, GameState& state, const FolderBases& bases,
                              const std::filesystem::path& currentFolder);
 

@@ -25,7 +25,9 @@ TEST(BinaryIO, WriterAndReaderAreLittleEndian) {
     w.PutU16(0x1234);
     w.PutI32(-2);
     w.PutFixed("ab", 4, ' ');
-    EXPECT_EQ(w.Bytes(), std::string("\x34\x12\xFE\xFF\xFF\xFF" "ab  ", 10));
+    EXPECT_EQ(w.Bytes(), std::string("\x34\x12\xFE\xFF\xFF\xFF"
+                                     "ab  ",
+                                     10));
     ByteReader r(w.Bytes());
     EXPECT_EQ(r.GetU16(), 0x1234);
     EXPECT_EQ(r.GetI32(), -2);
@@ -56,7 +58,8 @@ TEST(BinaryIO, NoFollowRefusesLinksAndNonRegularFiles) {
     EXPECT_TRUE(ReadFileBytes(dir.path / "link", 100, LinkPolicy::Follow).has_value());
     EXPECT_FALSE(ReadFileBytes(dir.path / "link", 100, LinkPolicy::NoFollow).has_value());
     EXPECT_FALSE(RegularFileSize(dir.path / "link", LinkPolicy::NoFollow).has_value());
-    EXPECT_EQ(WriteFileAt(dir.path / "link", 0, "x", LinkPolicy::NoFollow), WriteResult::OpenFailed);
+    EXPECT_EQ(WriteFileAt(dir.path / "link", 0, "x", LinkPolicy::NoFollow),
+              WriteResult::OpenFailed);
     EXPECT_FALSE(ReadFileBytes(dir.path, 100).has_value());
     EXPECT_FALSE(ReadFileBytes(target, 3).has_value()); // larger than allowed
 }

@@ -21,7 +21,10 @@ TEST(Cp1250, UnrepresentableCharactersAreRefusedOrReplacedNeverMangled) {
 }
 
 TEST(Cp1250, UnassignedBytesReadAsQuestionMarks) {
-    EXPECT_EQ(FromCp1250(std::string("A\x81" "B\x98", 4)), "A?B?");
+    EXPECT_EQ(FromCp1250(std::string("A\x81"
+                                     "B\x98",
+                                     4)),
+              "A?B?");
     EXPECT_EQ(FromCp1250(std::string("\0x", 2)), std::string("\0x", 2));
 }
 
