@@ -207,13 +207,13 @@ QPushButton* Tfrm_Logic::MakeButton(QWidget* parent, const char* name, const Pix
 }
 
 void Tfrm_Logic::BuildButtons() {
-    for (const ButtonSpec& spec : kButtons) {
+    for (const ButtonSpec& entry : kButtons) {
         QWidget* parent =
-            spec.bInButtonPanel ? static_cast<QWidget*>(surface_->pnlTlacitka) : client_;
+            entry.bInButtonPanel ? static_cast<QWidget*>(surface_->pnlTlacitka) : client_;
         QPushButton* button =
-            MakeButton(parent, spec.name, spec.rect, QString::fromUtf8(spec.caption),
-                       QString::fromUtf8(spec.hint));
-        const QString handler = QString::fromLatin1(spec.handler);
+            MakeButton(parent, entry.name, entry.rect, QString::fromUtf8(entry.caption),
+                       QString::fromUtf8(entry.hint));
+        const QString handler = QString::fromLatin1(entry.handler);
         const QString name = button->objectName();
         connect(button, &QPushButton::clicked, this, [this, handler, name] {
             const auto it = handlers_.constFind(handler);

@@ -606,9 +606,9 @@ QImage RenderPebbles() {
             }
             const double diffuse = std::max(0.0, Dot(n, light));
             const Vec3 half = Normalize(light + Vec3{0, 0, 1});
-            const double spec = gloss * std::pow(std::max(0.0, Dot(n, half)), 40.0) * lit;
+            const double specular = gloss * std::pow(std::max(0.0, Dot(n, half)), 40.0) * lit;
             Vec3 c = albedo * (sun * (diffuse * lit) + skyFill * (0.6 + 0.4 * n.z)) * cavity;
-            c = c + Vec3{spec, spec, spec};
+            c = c + Vec3{specular, specular, specular};
             colour[k] = c * 0.95;
         }
     QImage image(kBoardW, kBoardH, QImage::Format_RGB32);
