@@ -167,10 +167,13 @@ Tfrm_Logic::Tfrm_Logic(ShellContext context, QWidget* parent)
     timeCas_ = new QTimer(this);
     timeCas_->setObjectName(QStringLiteral("timeCas"));
     timeCas_->setInterval(kTimerIntervalMs);
+    // A coarse timer may tick up to 5% early; the clock panel would then lag the points taken.
+    timeCas_->setTimerType(Qt::PreciseTimer);
     connect(timeCas_, &QTimer::timeout, this, &Tfrm_Logic::timeCasTimer);
     timeKCas_ = new QTimer(this);
     timeKCas_->setObjectName(QStringLiteral("timeKCas"));
     timeKCas_->setInterval(kTimerIntervalMs);
+    timeKCas_->setTimerType(Qt::PreciseTimer);
     connect(timeKCas_, &QTimer::timeout, this, &Tfrm_Logic::timeKCasTimer);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
