@@ -424,4 +424,33 @@ TEST_F(WindowGame, TimeSwitchedOffByCtrlT) {
     EXPECT_TRUE(Item("mm2Cas")->isEnabled());
 }
 
+// Space is the key of "OK" alone. A button that is disabled or hidden while it has the focus
+// ("Nová hra - počítač" after its own click, "Potvrdiť" after confirming) leaves no button
+// focused behind it, so Space on an incomplete row presses no other button.
+TEST_F(WindowGame, SpaceOnAnIncompleteRowPressesNoButton) {
+    Start();
+    int pressed = 0;
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        QObject::connect(button, &QPushButton::clicked, [&pressed] { ++pressed; });
+    random.QueueSecret(kSecret);
+    ClickButton("btnNovaP");
+    ASSERT_TRUE(State().bGameRunning);
+    pressed = 0;
+    DoubleClick(TrayCentre(13));
+    QTest::keyClick(Handle(), Qt::Key_Space);
+    EXPECT_EQ(pressed, 0);
+    EXPECT_EQ(State().iRow, 1);
+
+    dialogs.ExpectMessage(MessageText(kMsgGameLost));
+    QTest::keyClick(Handle(), Qt::Key_F10);
+    ClickButton("btnNovaH");
+    FillByDoubleClick({1, 2, 3, 4, 5, 6, 7});
+    ClickButton("btnPotvrd");
+    ASSERT_TRUE(State().bGameRunning);
+    pressed = 0;
+    DoubleClick(TrayCentre(13));
+    QTest::keyClick(Handle(), Qt::Key_Space);
+    EXPECT_EQ(pressed, 0);
+}
+
 } // namespace
