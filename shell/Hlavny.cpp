@@ -769,7 +769,8 @@ void Tfrm_Logic::MirrorCommand(Command command) {
             QString::fromLatin1(binding.sButton.data(), qsizetype(binding.sButton.size())))) {
         // A focused button that goes away passes the focus to the form, not to the next button:
         // otherwise Space, the key of "OK", would press that button while "OK" is disabled.
-        if (control->hasFocus() && (!flags.bButtonEnabled || !flags.bVisible))
+        // The window's focus child counts also while the window is not active yet.
+        if (control == focusWidget() && (!flags.bButtonEnabled || !flags.bVisible))
             client_->setFocus();
         control->setEnabled(flags.bButtonEnabled);
         if (qobject_cast<QPushButton*>(control) != nullptr)
