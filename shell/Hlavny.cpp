@@ -167,10 +167,13 @@ Tfrm_Logic::Tfrm_Logic(ShellContext context, QWidget* parent)
     timeCas_ = new QTimer(this);
     timeCas_->setObjectName(QStringLiteral("timeCas"));
     timeCas_->setInterval(kTimerIntervalMs);
+    // A coarse timer may tick up to 5% early; the clock panel would then lag the points taken.
+    timeCas_->setTimerType(Qt::PreciseTimer);
     connect(timeCas_, &QTimer::timeout, this, &Tfrm_Logic::timeCasTimer);
     timeKCas_ = new QTimer(this);
     timeKCas_->setObjectName(QStringLiteral("timeKCas"));
     timeKCas_->setInterval(kTimerIntervalMs);
+    timeKCas_->setTimerType(Qt::PreciseTimer);
     connect(timeKCas_, &QTimer::timeout, this, &Tfrm_Logic::timeKCasTimer);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -764,6 +767,11 @@ void Tfrm_Logic::MirrorCommand(Command command) {
     const CommandFlags& flags = commands_.Flags(command);
     if (QWidget* control = Control(
             QString::fromLatin1(binding.sButton.data(), qsizetype(binding.sButton.size())))) {
+        // A focused button that goes away passes the focus to the form, not to the next button:
+        // otherwise Space, the key of "OK", would press that button while "OK" is disabled.
+        // The window's focus child counts also while the window is not active yet.
+        if (control == focusWidget() && (!flags.bButtonEnabled || !flags.bVisible))
+            client_->setFocus();
         control->setEnabled(flags.bButtonEnabled);
         if (qobject_cast<QPushButton*>(control) != nullptr)
             control->setVisible(flags.bVisible);

@@ -351,4 +351,106 @@ TEST_F(WindowGame, TakeBackPenaltyByRowBand) {
     }
 }
 
+// The keys of a second player's game: F3 opens the secret entry, F5 empties the secret row and
+// charges the following game, Space presses the focused "Potvrdiť" while "OK" is disabled, and
+// Space confirms the working row once the game runs.
+TEST_F(WindowGame, KeysThroughASecondPlayersGame) {
+    Start();
+    QTest::keyClick(Handle(), Qt::Key_F3);
+    ASSERT_TRUE(State().bSecondPlayer);
+    const std::vector<int> secret = {1, 2, 3, 4, 5, 6, 7};
+    FillByDoubleClick(secret);
+    ASSERT_TRUE(Button("btnPotvrd")->hasFocus());
+    QTest::keyClick(Handle(), Qt::Key_F5);
+    EXPECT_EQ(State().aSecret[0], 0);
+    EXPECT_FALSE(Button("btnPotvrd")->isEnabled());
+    EXPECT_EQ(Panel(kPanelScore), QStringLiteral("9940"));
+    FillByDoubleClick(secret);
+    QTest::keyClick(Handle(), Qt::Key_Space);
+    ASSERT_TRUE(State().bGameRunning);
+    EXPECT_EQ(State().iScore, kStartScore - 60) << "the game starts with the charged score";
+    EXPECT_TRUE(Item("mm1Ulozit")->isEnabled());
+
+    dialogs.ExpectMessage(MessageText(kMsgSolvedOnRow, 1));
+    dialogs.ExpectQuestion(QuestionText(kQuestionRecordNotAllowed), DialogAnswer::Ok);
+    FillByDoubleClick(secret);
+    QTest::keyClick(Handle(), Qt::Key_Space);
+    EXPECT_FALSE(State().bGameRunning);
+    EXPECT_FALSE(Item("mm1Ulozit")->isEnabled());
+}
+
+// Ctrl+F2 asks before abandoning a running game; F4 is dead while a game runs and switches the
+// game type again once the game is given up with F10.
+TEST_F(WindowGame, RandomGameAndGameTypeKeys) {
+    StartGame();
+    QTest::keyClick(Handle(), Qt::Key_F4);
+    EXPECT_EQ(State().iGameType, 1);
+    dialogs.ExpectQuestion(QuestionText(kQuestionAbandon), DialogAnswer::No);
+    QTest::keyClick(Handle(), Qt::Key_F2, Qt::ControlModifier);
+    EXPECT_TRUE(State().bGameRunning);
+    DoubleClick(TrayCentre(13));
+    dialogs.ExpectMessage(MessageText(kMsgGameLost));
+    QTest::keyClick(Handle(), Qt::Key_F10);
+    QTest::keyClick(Handle(), Qt::Key_F4);
+    EXPECT_EQ(State().iGameType, 2);
+    QTest::keyClick(Handle(), Qt::Key_F4);
+    EXPECT_EQ(State().iGameType, 1);
+    QTest::keyClick(Handle(), Qt::Key_F2, Qt::ControlModifier);
+    EXPECT_FALSE(State().bGameRunning) << "no question when no game runs";
+    EXPECT_TRUE(Button("btnNovaP")->hasFocus());
+}
+
+// With "Čas" off (Ctrl+T) the first cube leaves the clock stopped and locks the item, the score
+// panel shows the time-off text, and a solved game offers no record.
+TEST_F(WindowGame, TimeSwitchedOffByCtrlT) {
+    Start();
+    QTest::keyClick(Handle(), Qt::Key_T, Qt::ControlModifier);
+    ASSERT_FALSE(State().bTimeOn);
+    random.QueueSecret(kSecret);
+    QTest::keyClick(Handle(), Qt::Key_F2);
+    EXPECT_TRUE(Item("mm2Cas")->isEnabled()) << "still free before the first cube";
+    DoubleClick(TrayCentre(13));
+    EXPECT_FALSE(window->GameTimer()->isActive());
+    EXPECT_FALSE(Item("mm2Cas")->isEnabled());
+    QTest::keyClick(Handle(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_FALSE(State().bTimeOn);
+    DoubleClick(SlotCentre(0, 1));
+    EXPECT_EQ(State().iScore, kStartScore - 4);
+    EXPECT_EQ(Panel(kPanelScore), QStringLiteral("! Čas !"));
+    dialogs.ExpectMessage(MessageText(kMsgSolvedOnRow, 1));
+    FillByDoubleClick(kSecret);
+    QTest::keyClick(Handle(), Qt::Key_Space);
+    EXPECT_FALSE(State().bGameRunning);
+    EXPECT_TRUE(Item("mm2Cas")->isEnabled());
+}
+
+// Space is the key of "OK" alone. A button that is disabled or hidden while it has the focus
+// ("Nová hra - počítač" after its own click, "Potvrdiť" after confirming) leaves no button
+// focused behind it, so Space on an incomplete row presses no other button.
+TEST_F(WindowGame, SpaceOnAnIncompleteRowPressesNoButton) {
+    Start();
+    int pressed = 0;
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        QObject::connect(button, &QPushButton::clicked, [&pressed] { ++pressed; });
+    random.QueueSecret(kSecret);
+    ClickButton("btnNovaP");
+    ASSERT_TRUE(State().bGameRunning);
+    pressed = 0;
+    DoubleClick(TrayCentre(13));
+    QTest::keyClick(Handle(), Qt::Key_Space);
+    EXPECT_EQ(pressed, 0);
+    EXPECT_EQ(State().iRow, 1);
+
+    dialogs.ExpectMessage(MessageText(kMsgGameLost));
+    QTest::keyClick(Handle(), Qt::Key_F10);
+    ClickButton("btnNovaH");
+    FillByDoubleClick({1, 2, 3, 4, 5, 6, 7});
+    ClickButton("btnPotvrd");
+    ASSERT_TRUE(State().bGameRunning);
+    pressed = 0;
+    DoubleClick(TrayCentre(13));
+    QTest::keyClick(Handle(), Qt::Key_Space);
+    EXPECT_EQ(pressed, 0);
+}
+
 } // namespace

@@ -306,6 +306,14 @@ TEST_F(WindowShell, StatusBarInAGameWithoutTraining) {
     EXPECT_EQ(window->Surface().pnlKCas->Caption(), QStringLiteral("0:01:09"));
 }
 
+// The clock panel shows the elapsed time read at each tick while every tick takes a point: a
+// tick that came early would show a second less than the points it took.
+TEST_F(WindowShell, ClockTimersNeverTickEarly) {
+    Start();
+    EXPECT_EQ(window->GameTimer()->timerType(), Qt::PreciseTimer);
+    EXPECT_EQ(window->AppTimer()->timerType(), Qt::PreciseTimer);
+}
+
 TEST_F(WindowShell, DamagedConfigurationGivesMessage7AndTheDefaults) {
     std::filesystem::create_directories(DataFolder());
     std::ofstream(DataFolder() / kConfigFileName, std::ios::binary) << std::string(100, '\1');
