@@ -31,6 +31,8 @@ int OpenRegular(const std::filesystem::path& path, int flags, LinkPolicy links) 
     return fd;
 }
 
+} // namespace
+
 bool WriteAll(int fd, std::string_view bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -44,8 +46,6 @@ bool WriteAll(int fd, std::string_view bytes) {
     }
     return true;
 }
-
-} // namespace
 
 std::optional<std::uintmax_t> RegularFileSize(const std::filesystem::path& path, LinkPolicy links) {
     struct stat st {};

@@ -85,6 +85,9 @@ private:
 // without following a symbolic link and only when they are regular files.
 enum class LinkPolicy { Follow, NoFollow };
 
+// Writes every byte to an open descriptor, retrying after interruptions; false on any error.
+bool WriteAll(int fd, std::string_view bytes);
+
 // Size of a regular file; nullopt when it is missing or not a regular file (no link followed
 // with NoFollow).
 std::optional<std::uintmax_t> RegularFileSize(const std::filesystem::path& path,

@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <utility>
 
+#include "core/BinaryIO.h"
 #include "settings/Messages.h"
 
 namespace fs = std::filesystem;
@@ -106,20 +107,6 @@ Fd OpenExistingShared(const fs::path& folder) {
     return Fd(::openat(parent.Get(), folder.filename().c_str(), FolderFlags(Trust::Shared)));
 }
 
-bool WriteAll(int fd, const char* data, std::size_t size) {
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(fd, data + done, size - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 // Copies the whole source into fd; every read and write checked.
 bool CopyContents(int from, int to) {
     char buffer[65536];
@@ -132,7 +119,7 @@ bool CopyContents(int from, int to) {
         }
         if (n == 0)
             return true;
-        if (!WriteAll(to, buffer, static_cast<std::size_t>(n)))
+        if (!WriteAll(to, std::string_view(buffer, static_cast<std::size_t>(n))))
             return false;
     }
 }
