@@ -5,20 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "TempDir.h"
 #include "core/BinaryIO.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        char tmpl[] = "/tmp/mervolan-io-XXXXXX";
-        path = mkdtemp(tmpl);
-    }
-    ~TempDir() { fs::remove_all(path); }
-};
-} // namespace
 
 TEST(BinaryIO, WriterAndReaderAreLittleEndian) {
     ByteWriter w;

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "TempDir.h"
 #include "core/GameState.h"
 #include "core/GameTable.h"
 
@@ -22,25 +23,6 @@ namespace fs = std::filesystem;
 inline constexpr std::uint8_t kTime = 0x35;
 inline constexpr std::uint8_t kName = 0x7F;
 inline constexpr std::uint8_t kKey = 0x1C;
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        char tmpl[] = "/tmp/mervolan-records-XXXXXX";
-        path = mkdtemp(tmpl);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(path, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    fs::path Sub(const std::string& name) const {
-        fs::create_directories(path / name);
-        return path / name;
-    }
-};
 
 inline std::string ReadAll(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -28,4 +28,10 @@ struct TempDir {
     }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
+
+    // A sub-folder of the given name, made when missing.
+    std::filesystem::path Sub(const std::string& name) const {
+        std::filesystem::create_directories(path / name);
+        return path / name;
+    }
 };
